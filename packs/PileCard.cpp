@@ -1,0 +1,63 @@
+// A pile card is a card of visibility Pile that stands for a whole pack: it is named after the
+// pack's top card and drawn as that card over a staircase of the edges of the cards below it,
+// or as a green crossed rectangle when the pack is empty.
+
+#include "cards/Card.h"
+#include "packs/CardPack.h"
+#include "platform/PictureSurface.h"
+#include "table/CardTracker.h"
+
+void CardTracker::addPileCard(float x, float y, CardSize size, std::shared_ptr<CardPack> pack,
+                              Align xAlign, Align yAlign) {
+    auto pile = std::make_shared<Card>();
+    pile->setPack(std::move(pack));
+    pile->setAttributes(picture_, size, FaceDir::Down, Visibility::Pile, 1);
+    pile->setPosition(x, y, xAlign, yAlign);
+    addExistingCard(pile);
+    pile->draw();
+}
+
+std::string Card::pileName() const {
+    const auto top = pack_ ? pack_->seeTopCard() : nullptr;
+    if (!top) return "Pile (empty)";
+    return "Pile (" + top->getStr() + ")";
+}
+
+void Card::drawPile() {
+    PictureSurface& surface = *picture_;
+    const float w = width_;
+    const float h = height_;
+    const float right = X_ + w - 1;
+    const float bottom = Y_ + h - 1;
+    const auto top = pack_ ? pack_->seeTopCard() : nullptr;
+    if (!top) {
+        surface.fillRect(X_, Y_, right, bottom, colours::green);
+        surface.drawLine(X_, Y_, right, bottom, colours::black);
+        surface.drawLine(right, Y_, X_, bottom, colours::black);
+        return;
+    }
+
+    // The top card is drawn where the pile lies, and stays there.
+    top->setPosition(X_, Y_, Align::Near, Align::Near);
+    top->draw();
+
+    // Pass k draws the right and bottom edges of the k-th card below the top, each 5 units
+    // right of and below the one before, and cuts away the strips beyond them into the
+    // background, so the top-right and bottom-left corners step away.
+    const int n = pack_->numCards();
+    const Colour background = surface.backColor();
+    for (int i = n; i >= 1; --i) {
+        const float inset = 5.0f * i;
+        const float offset = 5.0f * (n - i);
+        const float edgeX = right - inset;
+        const float edgeY = bottom - inset;
+        surface.drawLine(edgeX, Y_, edgeX, Y_ + offset, background);
+        surface.drawLine(edgeX, Y_ + offset, edgeX, edgeY, colours::darkGrey);
+        surface.drawLine(edgeX, edgeY, X_ + offset, edgeY, colours::darkerGrey);
+        surface.drawLine(X_ + offset, edgeY, X_, edgeY, background);
+    }
+    const float depth = 5.0f * n;
+    surface.drawLine(right, Y_, right, Y_ + depth, background);
+    surface.drawLine(X_, bottom - depth, X_, bottom, background);
+    surface.drawLine(X_, bottom, X_ + depth, bottom, background);
+}

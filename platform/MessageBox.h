@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+inline constexpr const char* programTitle = "Skellow";
+
+// A modal message box with an OK button only and no icon.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void show(const std::string& text, const std::string& title) = 0;
+};
+
+// Makes `box` the one every message goes to; it is not owned. nullptr restores the
+// fallback, which writes the message to standard error.
+void installMessageBox(MessageBox* box);
+
+void showMessage(const std::string& text, const std::string& title = programTitle);

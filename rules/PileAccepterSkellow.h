@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cards/CardCodes.h"
+#include "rules/PileAccepter.h"
+
+#include <cstdint>
+
+// The corner piles of this game: each is built up in one suit, one rank at a time, from the
+// deck's lowest rank to the Ace; the same card may follow itself; a joker goes anywhere and
+// anything goes on a joker. Refusals name the card to play; the last card brings the win.
+class PileAccepterSkellow final : public PileAccepter {
+public:
+    void setDckType(DeckType dType);
+    bool acceptCard(const Card& pileCard, const Card& crd) override;
+
+    DeckType dckType() const { return dckType_; }
+    std::int32_t lowestRank() const { return lowestRank_; }
+
+private:
+    DeckType dckType_ = DeckType::Empty;
+    std::int32_t lowestRank_ = 0;
+};

@@ -1,0 +1,54 @@
+#include "shell/GameSetup.h"
+
+#include "packs/CardPack.h"
+#include "platform/PictureSurface.h"
+#include "rules/PileAccepterSkellow.h"
+#include "shell/GameState.h"
+#include "table/CardTracker.h"
+
+namespace MainMod {
+
+namespace {
+
+std::shared_ptr<CardPack> cornerPile(const std::shared_ptr<PileAccepterSkellow>& rules,
+                                     CardSize size, std::int32_t backStyle) {
+    auto pile = std::make_shared<CardPack>();
+    pile->setTracker(tableTracker);
+    pile->setAccepter(rules);
+    pile->init(size, FaceDir::Up, backStyle, DeckType::Empty);
+    return pile;
+}
+
+} // namespace
+
+void setUpGame(PictureSurface& table, CardSize size, std::int32_t backStyle, FaceDir faceDir,
+               DeckType dckType, SortOrder sortOrder, bool inPile) {
+    auto rules = std::make_shared<PileAccepterSkellow>();
+    rules->setDckType(dckType);
+
+    tableTracker = std::make_shared<CardTracker>();
+    tableTracker->setPicture(&table);
+
+    auto deck = std::make_shared<CardPack>();
+    deck->setTracker(tableTracker);
+    deck->init(size, faceDir, backStyle, dckType);
+    deck->sort(sortOrder);
+    if (inPile)
+        deck->placeAsPile(table.width() / 2, table.height() / 2, Align::Centre, Align::Centre);
+    else
+        deck->dealToTable(1300, 1000, table.width() - 1300 - CardTracker::dragMargin);
+
+    // Placed after the deck, so the corner piles lie above every dealt card.
+    const float margin = CardTracker::dragMargin;
+    pileTopLeft = cornerPile(rules, size, backStyle);
+    pileTopLeft->placeAsPile(0, 0);
+    pileTopRight = cornerPile(rules, size, backStyle);
+    pileTopRight->placeAsPile(table.width() - margin, 0, Align::Far);
+    pileBottomLeft = cornerPile(rules, size, backStyle);
+    pileBottomLeft->placeAsPile(0, table.height() - margin, Align::Near, Align::Far);
+    pileBottomRight = cornerPile(rules, size, backStyle);
+    pileBottomRight->placeAsPile(table.width() - margin, table.height() - margin, Align::Far,
+                                 Align::Far);
+}
+
+} // namespace MainMod

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cards/CardCodes.h"
+
+#include <cstdint>
+
+class PictureSurface;
+
+namespace MainMod {
+
+// Lays out a new game on the table surface and keeps it in the game state: the deck built,
+// ordered and spread in rows or stacked as one pile in the middle, then the four empty corner
+// piles, which share one set of rules for the deck type.
+void setUpGame(PictureSurface& table, CardSize size, std::int32_t backStyle, FaceDir faceDir,
+               DeckType dckType, SortOrder sortOrder, bool inPile);
+
+} // namespace MainMod

@@ -1,0 +1,103 @@
+#include "shell/PictureBox.h"
+
+#include "cards/CardCodes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return PictureBox::leftButton;
+    case Qt::RightButton: return PictureBox::rightButton;
+    case Qt::MiddleButton: return PictureBox::middleButton;
+    default: return 0;
+    }
+}
+
+int buttonCodes(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? PictureBox::leftButton : 0) |
+           (buttons & Qt::RightButton ? PictureBox::rightButton : 0) |
+           (buttons & Qt::MiddleButton ? PictureBox::middleButton : 0);
+}
+
+bool shiftHeld(const QMouseEvent* event) { return event->modifiers() & Qt::ShiftModifier; }
+float twipsX(const QMouseEvent* event) { return float(event->position().x() * twipsPerPixel); }
+float twipsY(const QMouseEvent* event) { return float(event->position().y() * twipsPerPixel); }
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    // Every pixel comes from the kept image: Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+PictureBox::~PictureBox() = default;
+
+RetainedImage& PictureBox::surface() {
+    if (!surface_) makeSurface();
+    return *surface_;
+}
+
+void PictureBox::setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore) {
+    backRole_ = back;
+    foreRole_ = fore;
+    if (surface_) surface_->setColours(backColour(), foreColour());
+}
+
+QColor PictureBox::backColour() const { return palette().color(backRole_); }
+QColor PictureBox::foreColour() const { return palette().color(foreRole_); }
+
+void PictureBox::makeSurface() {
+    surface_ = std::make_unique<RetainedImage>(size(), devicePixelRatioF(), backColour(),
+                                               foreColour());
+    surface_->setPaintedCallback([this](const QRect& logical) { update(logical); });
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    RetainedImage& kept = surface();
+    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted.
+    if (kept.devicePixelRatio() != devicePixelRatioF()) kept.setDevicePixelRatio(devicePixelRatioF());
+    const QImage& pixels = kept.image();
+    const qreal ratio = kept.devicePixelRatio();
+    QPainter painter(this);
+    for (const QRect& logical : event->region()) {
+        const QRectF source(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                            logical.height() * ratio);
+        painter.drawImage(QRectF(logical), pixels, source);
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The table has a fixed size; a surface made before the layout settled starts afresh.
+    if (surface_ && surface_->logicalSize() != size()) makeSurface();
+}
+
+void PictureBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && surface_)
+        surface_->setColours(backColour(), foreColour());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event),
+                        twipsY(event));
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a double click is a press like any other.
+    mousePressEvent(event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), twipsX(event),
+                      twipsY(event));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event),
+                         twipsY(event));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/RetainedImage.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// A picture surface on screen: the widget shows a retained image and repaints only from it,
+// never from the game. It reports pointer presses, moves and releases in twips, and, since a
+// pressed button grabs the pointer, goes on reporting moves and the release wherever the
+// pointer goes until the button is let go.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    // Button codes: 1 left, 2 right, 4 middle; 0 for any other button.
+    static constexpr int leftButton = 1;
+    static constexpr int rightButton = 2;
+    static constexpr int middleButton = 4;
+
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // The surface the cards paint on. It is kept at the widget's size and device pixel ratio.
+    RetainedImage& surface();
+    // Surface colours from the palette roles the window chooses.
+    void setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore);
+
+signals:
+    void pointerPressed(int button, bool shift, float x, float y);
+    void pointerMoved(int buttons, bool shift, float x, float y);
+    void pointerReleased(int button, bool shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void makeSurface();
+    QColor backColour() const;
+    QColor foreColour() const;
+
+    std::unique_ptr<RetainedImage> surface_;
+    QPalette::ColorRole backRole_ = QPalette::Button;
+    QPalette::ColorRole foreRole_ = QPalette::ButtonText;
+};

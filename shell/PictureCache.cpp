@@ -1,0 +1,42 @@
+#include "shell/PictureCache.h"
+
+#include "art/CardArt.h"
+#include "cards/CardCodes.h"
+#include "cards/CardImages.h"
+
+#include <array>
+
+namespace {
+
+QImage render(int index, QSize devicePixels) {
+    // The image set runs Ace, Two, ..., King, each in the suits Clubs, Diamonds, Hearts, Spades.
+    static constexpr std::array<std::int32_t, 4> suitsInSetOrder{suit::club, suit::diamond,
+                                                                 suit::heart, suit::spade};
+    constexpr qreal ratio = 1; // the size is already in device pixels
+    if (index >= 1 && index <= 52) {
+        const int rankPlace = (index - 1) / 4;
+        const std::int32_t rank = rankPlace == 0 ? rank::ace : rank::two + rankPlace - 1;
+        return art::renderFace(rank, suitsInSetOrder[static_cast<std::size_t>((index - 1) % 4)],
+                               devicePixels, ratio);
+    }
+    if (index == 53) return art::renderJoker(devicePixels, ratio);
+    if (index >= 54 && index <= CardImages::count)
+        return art::renderBack(index - 53, devicePixels, ratio);
+    return {};
+}
+
+} // namespace
+
+const QImage& PictureCache::picture(int index, QSize devicePixels) {
+    const std::uint64_t key = (std::uint64_t(std::uint32_t(index)) << 48) ^
+                              (std::uint64_t(std::uint32_t(devicePixels.width())) << 24) ^
+                              std::uint64_t(std::uint32_t(devicePixels.height()));
+    auto found = images_.find(key);
+    if (found == images_.end()) found = images_.emplace(key, render(index, devicePixels)).first;
+    return found->second;
+}
+
+PictureCache& PictureCache::shared() {
+    static PictureCache cache;
+    return cache;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/PictureSurface.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include <functional>
+
+// A picture surface that keeps everything painted on it in an image at the device pixel
+// ratio. Twips map onto whole logical pixels (15 twips each), so cards, frames and lines land
+// on the same logical pixels at every ratio and only get sharper as the ratio grows; a line is
+// one logical pixel wide.
+class RetainedImage final : public PictureSurface {
+public:
+    RetainedImage(QSize logicalSize, qreal devicePixelRatio, QColor back, QColor fore);
+    ~RetainedImage() override;
+
+    float width() const override;
+    float height() const override;
+    Colour backColor() const override;
+    Colour foreColor() const override;
+
+    void clear() override;
+    void paintPicture(const Picture& picture, float x, float y, float width,
+                      float height) override;
+    void drawLine(float x1, float y1, float x2, float y2, Colour colour) override;
+    void drawFrame(float x1, float y1, float x2, float y2, Colour colour) override;
+    void fillRect(float x1, float y1, float x2, float y2, Colour colour) override;
+    void drawCircle(float centreX, float centreY, float radius, Colour colour) override;
+
+    void setColours(QColor back, QColor fore);
+    // Re-renders the kept image at another ratio; what was painted is scaled over until it is
+    // painted again.
+    void setDevicePixelRatio(qreal ratio);
+    qreal devicePixelRatio() const { return ratio_; }
+    QSize logicalSize() const { return logicalSize_; }
+
+    // The kept pixels, one per device pixel. Finishes any painting in progress.
+    const QImage& image();
+    // Called with the logical rectangle of each paint, so a widget can update just that.
+    void setPaintedCallback(std::function<void(const QRect&)> painted) {
+        painted_ = std::move(painted);
+    }
+
+private:
+    QPainter& painter();
+    void finishPainting();
+    // Device-pixel rectangle of the logical pixels holding twips [x1, x2] by [y1, y2].
+    QRect deviceRect(double x1, double y1, double x2, double y2) const;
+    void fillDevice(const QRect& device, QColor colour);
+    void notePainted(const QRect& device);
+
+    QSize logicalSize_;
+    qreal ratio_;
+    QColor back_;
+    QColor fore_;
+    QImage image_;
+    QPainter painter_;
+    std::function<void(const QRect&)> painted_;
+};

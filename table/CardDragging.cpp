@@ -1,0 +1,107 @@
+// Dragging the current card with the pointer, and dropping it on the pile it covers most
+// nearly if that pile's rules take it.
+
+#include "cards/Card.h"
+#include "packs/CardPack.h"
+#include "platform/PictureSurface.h"
+#include "rules/PileAccepter.h"
+#include "table/CardGeometry.h"
+#include "table/CardTracker.h"
+
+#include <algorithm>
+
+void CardTracker::startCurCardMove(float mouseX, float mouseY) {
+    if (!curCard_) return;
+    if (curCard_->visible() != Visibility::Single) {
+        // Pressing on a pile drags its top card: it is taken onto the table where the pile
+        // lies. Nothing is painted until the first move.
+        const auto& pack = curCard_->pack();
+        if (!pack || !pack->seeTopCard()) return;
+        auto taken = pack->takeTopCard();
+        taken->setPosition(static_cast<float>(curCard_->x1()), static_cast<float>(curCard_->y1()),
+                           Align::Near, Align::Near);
+        addExistingCard(taken);
+        setCurrent(std::move(taken), cards_.size() - 1);
+    }
+    offsetX_ = mouseX - static_cast<float>(curCard_->x1());
+    offsetY_ = mouseY - static_cast<float>(curCard_->y1());
+    moveInProg_ = true;
+}
+
+void CardTracker::moveCurCard(float mouseX, float mouseY) {
+    if (!curCard_ || !moveInProg_) return;
+    // Only a single card is ever dragged. A press of another button during a drag can make a
+    // pile card current while the move goes on; moving it would lift the pile off the table
+    // and could drop it into its own pack.
+    if (curCard_->visible() != Visibility::Single) return;
+    const float w = picture_ ? picture_->width() : 0;
+    const float h = picture_ ? picture_->height() : 0;
+    // The card does not follow the pointer beyond the margin: it is dropped where it lies.
+    if (mouseX < 0 || mouseX > w - dragMargin || mouseY < 0 || mouseY > h - dragMargin) {
+        endCurCardMove();
+        return;
+    }
+    curCard_->undraw();
+    removeAt(static_cast<std::size_t>(curIndex_ - 1));
+    for (const auto& card : cards_) {
+        if (cardsOverlap(*card, *curCard_))
+            card->drawOutline(colours::yellow, true);
+        else
+            card->drawOutline(colours::blue, false);
+    }
+    curCard_->setPosition(mouseX - offsetX_, mouseY - offsetY_, Align::Near, Align::Near);
+    curCard_->draw();
+    cards_.push_back(curCard_);
+    curIndex_ = static_cast<std::int16_t>(cards_.size());
+    moveInProg_ = false;
+}
+
+void CardTracker::endCurCardMove() {
+    if (!curCard_ || curCard_->visible() != Visibility::Single) {
+        // A drag whose card is gone still leaves the other cards painted as outlines.
+        if (moveInProg_) drawAll();
+        moveInProg_ = false;
+        return;
+    }
+    const auto pile = findDropPile(*curCard_);
+    if (!pile) {
+        drawAll();
+        curCard_->draw();
+        moveInProg_ = false;
+        return;
+    }
+    const auto& pack = pile->pack();
+    const auto& accepter = pack->accepter();
+    // The rules may show a modal message; whatever input its event loop lets through must
+    // not make this drop act on a card that is no longer the current one.
+    const auto dropped = curCard_;
+    const bool accepted = !accepter || accepter->acceptCard(*pile, *dropped);
+    if (curCard_ != dropped) {
+        drawAll();
+    } else if (accepted) {
+        pack->addCardToTop(dropped);
+        removeCurCard();
+    } else {
+        drawAll();
+        curCard_->draw();
+    }
+    moveInProg_ = false;
+}
+
+std::shared_ptr<Card> CardTracker::findDropPile(const Card& crd) const {
+    float best = 100000000;
+    std::shared_ptr<Card> result;
+    for (const auto& pile : cards_) {
+        if (pile->visible() != Visibility::Pile || !pile->pack() || !cardsOverlap(crd, *pile))
+            continue;
+        // The area of the smallest rectangle enclosing both: the nearer the pile, the smaller.
+        const double w = double(std::max(crd.x2(), pile->x2())) - std::min(crd.x1(), pile->x1());
+        const double h = double(std::max(crd.y2(), pile->y2())) - std::min(crd.y1(), pile->y1());
+        const auto area = static_cast<float>(w * h);
+        if (area < best) {
+            best = area;
+            result = pile;
+        }
+    }
+    return result;
+}

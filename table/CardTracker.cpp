@@ -1,0 +1,81 @@
+#include "table/CardTracker.h"
+
+#include "cards/Card.h"
+#include "table/CardGeometry.h"
+
+void CardTracker::addExistingCard(std::shared_ptr<Card> crd) { cards_.push_back(std::move(crd)); }
+
+void CardTracker::addCard(std::int32_t rank, std::int32_t suit, float x, float y, CardSize size,
+                          FaceDir faceDir, std::int32_t backStyle) {
+    auto card = std::make_shared<Card>();
+    card->setRankAndSuit(rank, suit);
+    card->setAttributes(picture_, size, faceDir, Visibility::Single, backStyle);
+    card->setPosition(x, y, Align::Near, Align::Near);
+    addExistingCard(card);
+    card->draw();
+}
+
+void CardTracker::addJoker(float x, float y, CardSize size, FaceDir faceDir,
+                           std::int32_t backStyle) {
+    auto card = std::make_shared<Card>();
+    card->setAsJoker();
+    card->setAttributes(picture_, size, faceDir, Visibility::Single, backStyle);
+    card->setPosition(x, y, Align::Near, Align::Near);
+    addExistingCard(card);
+    card->draw();
+}
+
+std::shared_ptr<Card> CardTracker::identifyCard(float x, float y) {
+    clearCurrent();
+    // The last hit wins: it lies highest in the stacking order.
+    for (std::size_t position = 0; position < cards_.size(); ++position) {
+        const Card& card = *cards_[position];
+        const bool findable =
+            card.visible() == Visibility::Single || card.visible() == Visibility::Pile;
+        if (findable && pointOnCard(x, y, card)) setCurrent(cards_[position], position);
+    }
+    return curCard_;
+}
+
+void CardTracker::bringCurCardToTop() {
+    if (!curCard_) return;
+    removeAt(static_cast<std::size_t>(curIndex_ - 1));
+    curCard_->draw();
+    cards_.push_back(curCard_);
+    curIndex_ = static_cast<std::int16_t>(cards_.size());
+}
+
+void CardTracker::flipCurCard() {
+    if (!curCard_) return;
+    curCard_->flip();
+    curCard_->draw();
+    for (std::size_t position = static_cast<std::size_t>(curIndex_); position < cards_.size();
+         ++position)
+        cards_[position]->draw();
+}
+
+void CardTracker::removeCurCard() {
+    if (!curCard_) return;
+    curCard_->undraw();
+    removeAt(static_cast<std::size_t>(curIndex_ - 1));
+    clearCurrent();
+    drawAll();
+}
+
+void CardTracker::setCurrent(std::shared_ptr<Card> crd, std::size_t position) {
+    curCard_ = std::move(crd);
+    curIndex_ = static_cast<std::int16_t>(position + 1);
+}
+
+void CardTracker::clearCurrent() {
+    curCard_.reset();
+    curIndex_ = 0;
+}
+
+void CardTracker::removeAt(std::size_t position) {
+    cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+void CardTracker::drawAll() {
+    for (const auto& card : cards_) card->draw();
+}

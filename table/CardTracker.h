@@ -1,0 +1,71 @@
+#pragma once
+
+#include "cards/CardCodes.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Card;
+class CardPack;
+class PictureSurface;
+
+// The cards lying on the table surface in stacking order (the first is the bottom, painted
+// first; the last is the top, found first) and the one current card its operations act on.
+// It paints nothing itself: every card paints itself, and the tracker repaints by drawing
+// cards in list order.
+class CardTracker {
+public:
+    using Cards = std::vector<std::shared_ptr<Card>>;
+
+    // Not owned: the surface belongs to its window and outlives the game.
+    void setPicture(PictureSurface* pict) { picture_ = pict; }
+    PictureSurface* picture() const { return picture_; }
+    bool moveInProg() const { return moveInProg_; }
+
+    // Puts the card on top of the stacking order; draws nothing.
+    void addExistingCard(std::shared_ptr<Card> crd);
+    void addCard(std::int32_t rank, std::int32_t suit, float x, float y, CardSize size,
+                 FaceDir faceDir, std::int32_t backStyle);
+    void addJoker(float x, float y, CardSize size, FaceDir faceDir, std::int32_t backStyle);
+    // A pile card that stands for the whole pack, drawn from its top card.
+    void addPileCard(float x, float y, CardSize size, std::shared_ptr<CardPack> pack,
+                     Align xAlign = Align::Near, Align yAlign = Align::Near);
+
+    // The topmost findable card under the point, which becomes the current card (or none).
+    std::shared_ptr<Card> identifyCard(float x, float y);
+    void bringCurCardToTop();
+    // Turns the current card over and paints the cards lying above it over it again.
+    void flipCurCard();
+    // Takes the current card off the table and repaints the table.
+    void removeCurCard();
+
+    // Dragging, as the table window drives it: press identifyCard then startCurCardMove;
+    // each move moveCurCard then startCurCardMove; release moveCurCard then endCurCardMove.
+    void startCurCardMove(float mouseX, float mouseY);
+    void moveCurCard(float mouseX, float mouseY);
+    void endCurCardMove();
+
+    // Read-only views for the windows and tests.
+    const Cards& cards() const { return cards_; }
+    const std::shared_ptr<Card>& curCard() const { return curCard_; }
+    std::int16_t curIndex() const { return curIndex_; }
+
+    // The margin inside the right and bottom edges beyond which a dragged card stops.
+    static constexpr int dragMargin = 71;
+
+private:
+    std::shared_ptr<Card> findDropPile(const Card& crd) const;
+    void setCurrent(std::shared_ptr<Card> crd, std::size_t position);
+    void clearCurrent();
+    void removeAt(std::size_t position);
+    void drawAll();
+
+    Cards cards_;
+    PictureSurface* picture_ = nullptr;
+    std::int16_t curIndex_ = 0; // position of curCard_ counting from 1; 0 when there is none
+    std::shared_ptr<Card> curCard_;
+    float offsetX_ = 0;
+    float offsetY_ = 0;
+    bool moveInProg_ = false;
+};

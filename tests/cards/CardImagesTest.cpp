@@ -1,0 +1,30 @@
+#include "cards/CardImages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CardImagesTest, FiftySevenPicturesInSetOrder) {
+    const auto& set = CardImages::pictures();
+    ASSERT_EQ(set.size(), 57u);
+    struct Row {
+        int index;
+        const char* key;
+    };
+    for (const Row& row : {Row{1, "AceClubs"}, Row{2, "AceDiamonds"}, Row{4, "AceSpades"},
+                           Row{5, "TwoClubs"}, Row{40, "TenSpades"}, Row{52, "KingSpades"},
+                           Row{53, "Joker"}, Row{54, "CardBack1"}, Row{57, "CardBack4"}}) {
+        EXPECT_EQ(set[std::size_t(row.index - 1)]->key, row.key);
+        EXPECT_EQ(set[std::size_t(row.index - 1)]->index, row.index);
+        EXPECT_EQ(CardImages::find(row.key), set[std::size_t(row.index - 1)]) << row.key;
+    }
+}
+
+TEST(CardImagesTest, KeysAreUniqueAndExact) {
+    const auto& set = CardImages::pictures();
+    for (const auto& picture : set) EXPECT_EQ(CardImages::find(picture->key), picture);
+    for (const char* missing : {"acespades", "CardBack5", "No RankDiamonds", ""})
+        EXPECT_EQ(CardImages::find(missing)->index, 0) << missing;
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "cards/Card.h"
+#include "packs/CardPack.h"
+#include "rules/PileAccepterSkellow.h"
+#include "shell/GameState.h"
+#include "table/CardTracker.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// What must hold after any input at all, for the game kept in MainMod: no card lost or
+// doubled, every pile card on the table and in no pack, every corner pile legal, and the
+// tracker's current card where its index says.
+class TableInvariants {
+public:
+    // Takes the census of a freshly set-up game.
+    TableInvariants() {
+        const auto& tracker = *MainMod::tableTracker;
+        for (const auto& card : tracker.cards()) {
+            if (card->visible() == Visibility::Pile) {
+                piles_.push_back(card);
+                for (const auto& inPack : card->pack()->cards()) ++deck_[identity(*inPack)];
+            } else {
+                ++deck_[identity(*card)];
+            }
+        }
+    }
+
+    std::size_t deckSize() const {
+        std::size_t n = 0;
+        for (const auto& [id, count] : deck_) n += std::size_t(count);
+        return n;
+    }
+
+    std::optional<std::string> check() const {
+        const auto& tracker = *MainMod::tableTracker;
+        const auto& cards = tracker.cards();
+
+        // The current card is where its index says.
+        const auto index = tracker.curIndex();
+        if (tracker.curCard()) {
+            if (index < 1 || std::size_t(index) > cards.size() ||
+                cards[std::size_t(index - 1)] != tracker.curCard())
+                return "current card is not at curIndex " + std::to_string(index);
+        } else if (index != 0) {
+            return "no current card but curIndex " + std::to_string(index);
+        }
+
+        // Every pile card is still on the table, once, and lies in no pack.
+        std::set<const Card*> seen;
+        std::map<std::string, int> found;
+        for (const auto& pile : piles_) {
+            if (std::count(cards.begin(), cards.end(), pile) != 1)
+                return "pile card left the table: " + pile->getStr();
+        }
+        auto takeCensus = [&](const Card& card, const char* where) -> std::optional<std::string> {
+            if (!seen.insert(&card).second) return std::string("card held twice: ") + where;
+            if (card.visible() == Visibility::Pile)
+                return std::string("pile card inside a pack: ") + where;
+            ++found[identity(card)];
+            return std::nullopt;
+        };
+        for (const auto& card : cards) {
+            if (card->visible() == Visibility::Pile) continue;
+            if (auto fault = takeCensus(*card, "table")) return fault;
+        }
+        for (const auto& pile : piles_) {
+            for (const auto& card : pile->pack()->cards())
+                if (auto fault = takeCensus(*card, "pack")) return fault;
+        }
+        if (found != deck_) return "the cards differ from the deck that was built";
+
+        // Corner piles hold only what their rules allow.
+        for (const auto* corner : {&MainMod::pileTopLeft, &MainMod::pileTopRight,
+                                   &MainMod::pileBottomLeft, &MainMod::pileBottomRight}) {
+            if (auto fault = illegalSequence(**corner)) return fault;
+        }
+        return std::nullopt;
+    }
+
+    static std::string identity(const Card& card) {
+        return card.joker() ? "Joker" : card.getRankStr() + " of " + card.getSuitStr();
+    }
+
+private:
+    static std::optional<std::string> illegalSequence(const CardPack& pile) {
+        const auto rules = std::dynamic_pointer_cast<PileAccepterSkellow>(pile.accepter());
+        if (!rules) return "corner pile without its rules";
+        const Card* below = nullptr;
+        for (const auto& card : pile.cards()) {
+            const bool allowed =
+                card->joker() || (below ? below->joker() || (card->suit() == below->suit() &&
+                                                              (card->rank() == below->rank() ||
+                                                               card->rank() == below->rank() + 1))
+                                        : card->rank() == rules->lowestRank());
+            if (!allowed) return "illegal corner pile at " + card->getStr();
+            below = card.get();
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::shared_ptr<Card>> piles_;
+    std::map<std::string, int> deck_;
+};
