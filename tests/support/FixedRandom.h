@@ -2,10 +2,12 @@
 
 #include "platform/RandomSource.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
-// Plays back a fixed list of numbers, round and round; counts draws and re-seeds.
+// Plays back a fixed list of numbers, then repeats the last for ever; counts draws and
+// re-seeds.
 // Installed for its lifetime.
 class FixedRandom final : public RandomSource {
 public:
@@ -19,7 +21,8 @@ public:
     void reseedFromClock() override { ++reseeds; }
     float next() override {
         ++draws;
-        return values_.empty() ? 0.0f : values_[(draws - 1) % values_.size()];
+        if (values_.empty()) return 0.0f;
+        return values_[std::min(draws, values_.size()) - 1];
     }
 
     std::size_t draws = 0;

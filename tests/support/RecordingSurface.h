@@ -4,6 +4,7 @@
 #include "platform/PictureSurface.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A picture surface that remembers every operation, in order, for tests to read.
@@ -34,26 +35,32 @@ public:
     Colour backColor() const override { return back; }
     Colour foreColor() const override { return fore; }
 
-    void clear() override { ops.emplace_back(Op::Clear); }
+    void clear() override { record(Op::Clear); }
     void paintPicture(const ::Picture& p, float x, float y, float w, float h) override {
-        ops.push_back({Op::Picture, x, y, w, h, 0, p.key});
+        record(Op::Picture, x, y, w, h, 0, p.key);
     }
     void drawLine(float x1, float y1, float x2, float y2, Colour c) override {
-        ops.push_back({Op::Line, x1, y1, x2, y2, c});
+        record(Op::Line, x1, y1, x2, y2, c);
     }
     void drawFrame(float x1, float y1, float x2, float y2, Colour c) override {
-        ops.push_back({Op::Frame, x1, y1, x2, y2, c});
+        record(Op::Frame, x1, y1, x2, y2, c);
     }
     void fillRect(float x1, float y1, float x2, float y2, Colour c) override {
-        ops.push_back({Op::Fill, x1, y1, x2, y2, c});
+        record(Op::Fill, x1, y1, x2, y2, c);
     }
     void drawCircle(float x, float y, float r, Colour c) override {
-        ops.push_back({Op::Circle, x, y, r, 0, c});
+        record(Op::Circle, x, y, r, 0, c);
     }
 
     std::vector<Op> ops;
+    // Off, the surface only measures: long random games need no memory of every paint.
+    bool recording = true;
 
 private:
+    template <typename... Args> void record(Args&&... args) {
+        if (recording) ops.emplace_back(std::forward<Args>(args)...);
+    }
+
     float width_;
     float height_;
 };
