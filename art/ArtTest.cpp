@@ -1,0 +1,192 @@
+// Checks the promises the card pictures make to the game: opaque, exact size, no state leaks,
+// nothing for unknown codes, and the right inks in the right places.
+
+#include "art/CardArt.h"
+
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using Render = std::function<QImage(QSize, qreal)>;
+
+struct Named {
+    QString name;
+    Render render;
+};
+
+QList<Named> everyPicture()
+{
+    QList<Named> all;
+    for (int rank = 2; rank <= 14; ++rank)
+        for (int suit = 0; suit < 4; ++suit)
+            all.append({QStringLiteral("face %1/%2").arg(rank).arg(suit),
+                        [=](QSize s, qreal d) { return art::renderFace(rank, suit, s, d); }});
+    all.append({QStringLiteral("joker"), [](QSize s, qreal d) { return art::renderJoker(s, d); }});
+    for (int style = 1; style <= 4; ++style)
+        all.append({QStringLiteral("back %1").arg(style),
+                    [=](QSize s, qreal d) { return art::renderBack(style, s, d); }});
+    return all;
+}
+
+bool everyPixelOpaque(const QImage& img)
+{
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+bool everyPixelClear(const QImage& img)
+{
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; }
+bool isDark(QRgb c) { return qRed(c) < 70 && qGreen(c) < 70 && qBlue(c) < 70; }
+
+} // namespace
+
+class ArtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesFillTheirImage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("dpr");
+        const QList<Named> all = everyPicture();
+        for (int i = 0; i < all.size(); ++i) {
+            const QString n = all[i].name;
+            QTest::addRow("%s design", qPrintable(n)) << i << QSize(81, 126) << 1.0;
+            QTest::addRow("%s table x2", qPrintable(n)) << i << QSize(166, 256) << 2.0;
+            QTest::addRow("%s odd x1.25", qPrintable(n)) << i << QSize(104, 160) << 1.25;
+        }
+    }
+    void picturesFillTheirImage()
+    {
+        QFETCH(int, index);
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, dpr);
+        const QImage img = everyPicture()[index].render(pixels, dpr);
+        QCOMPARE(img.size(), pixels);
+        QCOMPARE(img.devicePixelRatio(), dpr);
+        QVERIFY(everyPixelOpaque(img));
+    }
+
+    void unknownCodesPaintNothing_data()
+    {
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<int>("style");
+        QTest::newRow("rank 1") << 1 << 0 << 0;
+        QTest::newRow("rank 15") << 15 << 2 << 5;
+        QTest::newRow("suit -1") << 7 << -1 << -1;
+        QTest::newRow("suit 4") << 12 << 4 << 0;
+    }
+    void unknownCodesPaintNothing()
+    {
+        QFETCH(int, rank);
+        QFETCH(int, suit);
+        QFETCH(int, style);
+        QVERIFY(everyPixelClear(art::renderFace(rank, suit, {81, 126}, 1)));
+        QVERIFY(everyPixelClear(art::renderBack(style, {81, 126}, 1)));
+    }
+
+    void painterComesBackUnchanged()
+    {
+        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        p.translate(100, 20);
+        p.rotate(30);
+        p.scale(0.8, 1.1);
+        p.setPen(QPen(Qt::green, 3));
+        p.setBrush(Qt::blue);
+        p.setOpacity(0.5);
+        const QTransform before = p.transform();
+        const std::function<void()> paints[] = {
+            [&] { art::paintFace(p, QRectF(0, 0, 81, 126), 9, 2); },
+            [&] { art::paintFace(p, QRectF(0, 0, 81, 126), 13, 3); },
+            [&] { art::paintJoker(p, QRectF(0, 0, 81, 126)); },
+            [&] { art::paintBack(p, QRectF(0, 0, 81, 126), 3); },
+        };
+        for (const auto& paint : paints) {
+            paint();
+            QCOMPARE(p.transform(), before);
+            QCOMPARE(p.pen(), QPen(Qt::green, 3));
+            QCOMPARE(p.brush(), QBrush(Qt::blue));
+            QCOMPARE(p.opacity(), 0.5);
+        }
+    }
+
+    void everyPictureIsItsOwn()
+    {
+        QSet<QByteArray> seen;
+        for (const Named& n : everyPicture()) {
+            const QImage img = n.render({81, 126}, 1);
+            seen.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+        }
+        QCOMPARE(seen.size(), everyPicture().size());
+    }
+
+    void numberedFacesUseOnlyTheirSuitInk_data()
+    {
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("diamonds") << 0 << true;
+        QTest::newRow("clubs") << 1 << false;
+        QTest::newRow("hearts") << 2 << true;
+        QTest::newRow("spades") << 3 << false;
+    }
+    void numberedFacesUseOnlyTheirSuitInk()
+    {
+        QFETCH(int, suit);
+        QFETCH(bool, red);
+        for (const int rank : {2, 3, 4, 5, 6, 7, 8, 9, 10, 14}) {
+            const QImage img = art::renderFace(rank, suit, {81, 126}, 1).convertToFormat(QImage::Format_ARGB32);
+            int redPixels = 0;
+            int darkPixels = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    redPixels += isRed(img.pixel(x, y));
+                    darkPixels += isDark(img.pixel(x, y));
+                }
+            QVERIFY2((red ? redPixels : darkPixels) > 100, qPrintable(QString::number(rank)));
+            QCOMPARE(red ? darkPixels : redPixels, 0);
+        }
+    }
+
+    void iconShowsTheSuitsInTheirCorners_data()
+    {
+        QTest::addColumn<int>("pixels");
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%d", size) << size;
+    }
+    void iconShowsTheSuitsInTheirCorners()
+    {
+        QFETCH(int, pixels);
+        const QImage img = art::iconImage(pixels).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(img.size(), QSize(pixels, pixels));
+        // Heart top left, club top right, spade bottom left, diamond bottom right.
+        const qreal near = pixels * 9 / 32.0;
+        const qreal far = pixels * 23 / 32.0;
+        QVERIFY(isRed(img.pixel(int(near), int(near))));
+        QVERIFY(isDark(img.pixel(int(far), int(near))));
+        QVERIFY(isDark(img.pixel(int(near), int(far))));
+        QVERIFY(isRed(img.pixel(int(far), int(far))));
+    }
+};
+
+QTEST_MAIN(ArtTest)
+#include "ArtTest.moc"

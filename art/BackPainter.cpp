@@ -1,0 +1,174 @@
+#include "CardArt.h"
+
+#include "DesignSpace.h"
+#include "Palette.h"
+#include "PathTools.h"
+#include "SuitShapes.h"
+
+#include <QPainter>
+
+#include <array>
+
+namespace art {
+
+namespace {
+
+constexpr qreal kMargin = 3.5;                  // white border all round
+constexpr qreal kFrameInset = 2.2;              // coloured rule inside the border
+constexpr QRectF kField{8.5, 8.5, 64, 109};     // where the pattern runs
+
+struct BackInks {
+    QColor ground;
+    QColor main;
+    QColor second;
+};
+
+// A back: the ground colour, then everything in the main ink, then everything in the second.
+struct Back {
+    QColor ground;
+    QColor mainInk;
+    QColor secondInk;
+    QPainterPath under; // second ink, beneath the main ink
+    QPainterPath main;
+    QPainterPath second;
+};
+
+void addLozenge(QPainterPath& into, QPointF c, qreal rx, qreal ry)
+{
+    into.moveTo(c.x(), c.y() - ry);
+    into.lineTo(c.x() + rx, c.y());
+    into.lineTo(c.x(), c.y() + ry);
+    into.lineTo(c.x() - rx, c.y());
+    into.closeSubpath();
+}
+
+// Points of a staggered grid covering the field, one step past each edge so it is cut cleanly.
+template <typename Each>
+void grid(qreal dx, qreal dy, Each each)
+{
+    const QPointF mid = kField.center();
+    const int cols = static_cast<int>(kField.width() / dx / 2) + 2;
+    const int rows = static_cast<int>(kField.height() / dy / 2) + 2;
+    for (int r = -rows; r <= rows; ++r)
+        for (int c = -cols; c <= cols; ++c)
+            each(QPointF(mid.x() + c * dx + ((r & 1) ? dx / 2 : 0), mid.y() + r * dy), r, c);
+}
+
+// Style 1: the four suits in turn, with little lozenges between them.
+void suitsInTurn(Back& b)
+{
+    grid(10, 9, [&](QPointF at, int r, int c) {
+        addSuit(b.main, ((r + c) % 4 + 4) % 4, at, 5.8, r % 2 != 0);
+        addLozenge(b.second, at + QPointF(5, 0), 1.5, 2.2);
+    });
+}
+
+// Style 2: a trellis with a club in each opening and a knot where its bars cross.
+void clubTrellis(Back& b)
+{
+    constexpr qreal kCell = 10; // the openings are squares standing on a corner, this wide
+    grid(kCell, kCell / 2, [&](QPointF at, int, int) {
+        addSuit(b.main, Club, at, 4.8);
+        addLozenge(b.second, at + QPointF(kCell / 2, 0), 1.2, 1.2);
+    });
+    const QPointF mid = kField.center();
+    QPainterPath bars;
+    const qreal reach = kField.height();
+    for (int k = -12; k <= 12; ++k) {
+        const qreal x = mid.x() + kCell / 2 + k * kCell; // each bar passes through (x, mid.y)
+        bars.moveTo(x - reach, mid.y() - reach);
+        bars.lineTo(x + reach, mid.y() + reach);
+        bars.moveTo(x - reach, mid.y() + reach);
+        bars.lineTo(x + reach, mid.y() - reach);
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(0.8);
+    b.under.addPath(stroker.createStroke(bars));
+}
+
+// Style 3: hearts head to tail in alternate rows, dotted in between.
+void hearts(Back& b)
+{
+    grid(8, 8, [&](QPointF at, int r, int) {
+        addSuit(b.main, Heart, at, 5.6, r % 2 != 0);
+        b.second.addEllipse(at + QPointF(4, 0), 1.3, 1.3);
+    });
+}
+
+// Style 4: rows of spades in one ink and diamonds in the other.
+void spadesAndDiamonds(Back& b)
+{
+    grid(9, 7.5, [&](QPointF at, int r, int) {
+        if (r % 2 == 0)
+            addSuit(b.main, Spade, at, 5.8);
+        else
+            addSuit(b.second, Diamond, at, 5.8);
+    });
+}
+
+QPainterPath cutToField(const QPainterPath& p)
+{
+    QPainterPath field;
+    field.addRect(kField);
+    QPainterPath cut = cutTo(p, field);
+    cut.setFillRule(Qt::WindingFill);
+    return cut;
+}
+
+Back buildBack(int style)
+{
+    static const std::array<BackInks, 4> inks{{
+        {QColor(0xdc, 0xd4, 0xf2), QColor(0x24, 0x3f, 0x9a), QColor(0xf0, 0xb8, 0x1a)},
+        {QColor(0xfd, 0xf6, 0xc3), QColor(0x1d, 0x74, 0x38), QColor(0x7c, 0xd6, 0xe0)},
+        {QColor(0xf2, 0x93, 0x32), QColor(0x6e, 0x35, 0x12), QColor(0xfa, 0xb4, 0xc4)},
+        {QColor(0xcf, 0xeb, 0xc0), QColor(0x6a, 0x6a, 0x1c), QColor(0x2c, 0x8c, 0x3c)},
+    }};
+    const BackInks& k = inks[static_cast<std::size_t>(style - 1)];
+    Back b{k.ground, k.main, k.second, {}, {}, {}};
+    b.main.setFillRule(Qt::WindingFill);
+    b.second.setFillRule(Qt::WindingFill);
+    switch (style) {
+    case 1: suitsInTurn(b); break;
+    case 2: clubTrellis(b); break;
+    case 3: hearts(b); break;
+    default: spadesAndDiamonds(b); break;
+    }
+    b.under = cutToField(b.under);
+    b.main = cutToField(b.main);
+    b.second = cutToField(b.second);
+    // A double rule frames the pattern: main ink outside, second ink inside.
+    QPainterPathStroker rule;
+    rule.setWidth(1.1);
+    rule.setJoinStyle(Qt::MiterJoin);
+    QPainterPath outer;
+    outer.addRect(QRectF(kMargin, kMargin, kCardWidth - 2 * kMargin, kCardHeight - 2 * kMargin)
+                      .adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset));
+    b.main.addPath(rule.createStroke(outer));
+    QPainterPath inner;
+    inner.addRect(kField.adjusted(-1.2, -1.2, 1.2, 1.2));
+    rule.setWidth(0.6);
+    b.main.addPath(rule.createStroke(inner));
+    return b;
+}
+
+std::array<Back, 4> buildAll()
+{
+    return {buildBack(1), buildBack(2), buildBack(3), buildBack(4)};
+}
+
+} // namespace
+
+void paintBack(QPainter& p, const QRectF& target, int style)
+{
+    if (style < 1 || style > 4)
+        return;
+    static const std::array<Back, 4> backs = buildAll();
+    const Back& b = backs[static_cast<std::size_t>(style - 1)];
+    const DesignSpace space(p, target, ink::paper);
+    p.fillRect(QRectF(kMargin, kMargin, kCardWidth - 2 * kMargin, kCardHeight - 2 * kMargin), b.ground);
+    p.fillPath(b.under, b.secondInk);
+    p.fillPath(b.main, b.mainInk);
+    p.fillPath(b.second, b.secondInk);
+}
+
+} // namespace art

@@ -1,0 +1,123 @@
+#include "CardArt.h"
+
+#include "Palette.h"
+#include "SuitShapes.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <array>
+
+namespace art {
+
+namespace {
+
+// Where each suit sits on the icon: heart and club above, spade and diamond below.
+struct Corner {
+    int suit;
+    int column;
+    int row;
+};
+constexpr std::array<Corner, 4> kCorners{{{Heart, 0, 0}, {Club, 1, 0}, {Spade, 0, 1}, {Diamond, 1, 1}}};
+
+const QColor kTile{0xf7, 0xf4, 0xec};
+const QColor kTileEdge{0x9a, 0x96, 0x8c};
+
+// At 16 pixels curves blur into smudges, so each symbol is drawn pixel by pixel.
+constexpr int kTinyCell = 7;
+constexpr std::array<const char*, 4> kTinySuits{
+    // Diamond, Club, Heart, Spade; 7 x 7 each.
+    "...#..."
+    "..###.."
+    ".#####."
+    "#######"
+    ".#####."
+    "..###.."
+    "...#...",
+    "..###.."
+    "..###.."
+    "##.#.##"
+    "#######"
+    "###.###"
+    "...#..."
+    "..###..",
+    ".##.##."
+    "#######"
+    "#######"
+    "#######"
+    ".#####."
+    "..###.."
+    "...#...",
+    "...#..."
+    "..###.."
+    ".#####."
+    "#######"
+    "#######"
+    ".#.#.#."
+    "..###..",
+};
+
+QImage tinyIcon()
+{
+    constexpr int kSize = 16;
+    QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    // A light tile with its corner pixels clipped; the symbols run to its edges with a
+    // two-pixel cross between them.
+    p.fillRect(1, 0, kSize - 2, kSize, kTile);
+    p.fillRect(0, 1, kSize, kSize - 2, kTile);
+    p.end();
+    constexpr int kStep = kSize - kTinyCell;
+    for (const Corner& c : kCorners) {
+        const char* mask = kTinySuits[static_cast<std::size_t>(c.suit)];
+        const QRgb rgb = suitInk(c.suit).rgb();
+        for (int y = 0; y < kTinyCell; ++y)
+            for (int x = 0; x < kTinyCell; ++x)
+                if (mask[y * kTinyCell + x] == '#')
+                    img.setPixel(c.column * kStep + x, c.row * kStep + y, rgb);
+    }
+    return img;
+}
+
+// Larger sizes are drawn on a 32-unit tile and scaled.
+QImage vectorIcon(int pixels)
+{
+    QImage img(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pixels / 32.0, pixels / 32.0);
+    const qreal edge = 32.0 / pixels; // one device pixel
+    p.setPen(QPen(kTileEdge, edge));
+    p.setBrush(kTile);
+    p.drawRoundedRect(QRectF(edge / 2, edge / 2, 32 - edge, 32 - edge), 4, 4);
+    p.setPen(Qt::NoPen);
+    for (const Corner& c : kCorners) {
+        QPainterPath shape;
+        addSuit(shape, c.suit, {9.0 + 14 * c.column, 9.0 + 14 * c.row}, 11.5);
+        p.fillPath(shape, suitInk(c.suit));
+    }
+    return img;
+}
+
+} // namespace
+
+QImage iconImage(int pixels)
+{
+    if (pixels <= 0)
+        return {};
+    if (pixels == 16)
+        return tinyIcon();
+    return vectorIcon(pixels);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(iconImage(size)));
+    return icon;
+}
+
+} // namespace art
