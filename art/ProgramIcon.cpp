@@ -95,7 +95,7 @@ QImage vectorIcon(int pixels)
     p.setPen(Qt::NoPen);
     for (const Corner& c : kCorners) {
         QPainterPath shape;
-        addSuit(shape, c.suit, {9.0 + 14 * c.column, 9.0 + 14 * c.row}, 11.5);
+        addSuit(shape, c.suit, {8.8 + 14.4 * c.column, 8.8 + 14.4 * c.row}, 12.4);
         p.fillPath(shape, suitInk(c.suit));
     }
     return img;

@@ -83,7 +83,8 @@ QPainterPath club()
     p.addEllipse(QPointF(0, -26.5), r, r);
     p.addEllipse(QPointF(-25.5, 11), r, r);
     p.addEllipse(QPointF(25.5, 11), r, r);
-    p.addEllipse(QPointF(0, 2), 12, 12); // fills the gap where the three lobes meet
+    p.addPolygon(QPolygonF({QPointF(0, -26.5), QPointF(25.5, 11), QPointF(-25.5, 11)})); // fills the gap between the lobes
+    p.closeSubpath();
     p.addPath(stem(5, 17));
     return p;
 }
@@ -120,6 +121,7 @@ void addSuit(QPainterPath& into, int suit, QPointF centre, qreal height, bool up
     if (upsideDown)
         t.rotate(180);
     t.scale(height, height);
+    into.setFillRule(Qt::WindingFill); // the symbols are built from overlapping parts
     into.addPath(t.map(suitShape(suit)));
 }
 

@@ -17,6 +17,7 @@ QColor suitInk(int suit);
 const QPainterPath& suitShape(int suit);
 
 // Appends a suit symbol of the given height centred on `centre`, turned over if asked.
+// Sets `into` to the winding fill rule, which the symbols need.
 void addSuit(QPainterPath& into, int suit, QPointF centre, qreal height, bool upsideDown = false);
 
 } // namespace art
