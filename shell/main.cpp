@@ -1,6 +1,27 @@
+#include "art/CardArt.h"
+#include "platform/MessageBox.h"
+#include "shell/GameState.h"
+#include "shell/MainMod.h"
+#include "shell/QtMessageBox.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QString::fromLatin1(programTitle));
+    QApplication::setWindowIcon(art::programIcon());
+    // The program ends through its windows' Exit and close boxes only.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtMessageBox messageBox;
+    installMessageBox(&messageBox);
+
+    MainMod::Main();
+    const int result = QApplication::exec();
+
+    // The game goes before the windows it was painted on, and both before the application.
+    MainMod::resetGame();
+    MainMod::unloadWindows();
+    installMessageBox(nullptr);
+    return result;
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "cards/CardCodes.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Card;
+class PictureBox;
+class PictureSurface;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The first window of a run: the player picks card size, back design, card order, face
+// direction, layout and deck type, sees the size and the back previewed, and plays or exits.
+// A dialog shown as an ordinary window, so that Enter plays and Esc exits.
+class frmSkellowOptions : public QDialog {
+    Q_OBJECT
+public:
+    using StartGame = std::function<void(CardSize size, std::int32_t backStyle, FaceDir faceDir,
+                                         DeckType dckType, SortOrder sortOrder, bool inPile)>;
+
+    explicit frmSkellowOptions(QWidget* parent = nullptr);
+    ~frmSkellowOptions() override;
+
+    // What Play calls with the choices; the game's set-up unless replaced.
+    void setStartGame(StartGame start) { startGame_ = std::move(start); }
+
+    FaceDir chosenFaceDir() const { return chosenFaceDir_; }
+    DeckType chosenDckType() const { return chosenDckType_; }
+    SortOrder chosenSortOrder() const { return chosenSortOrder_; }
+    bool chosenInPile() const { return chosenInPile_; }
+
+public slots:
+    // Esc presses Exit.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void load();
+    void cardSizeChosen(CardSize size);
+    void backDesignChosen();
+    void deckTypeChosen(const QString& description, DeckType dckType);
+    void play();
+    void exit();
+    // Puts the card in the middle of its preview surface, its size already set.
+    static void centrePreview(Card& preview, const PictureSurface& surface);
+
+    PictureBox* pctCardSize_ = nullptr;
+    PictureBox* pctBackDesign_ = nullptr;
+    QSlider* sldBackDesign_ = nullptr;
+    QLabel* lblDeckDescription_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+
+    // The previews hold the chosen size and back design; the rest is kept here.
+    std::shared_ptr<Card> sizePreview_;
+    std::shared_ptr<Card> backPreview_;
+    FaceDir chosenFaceDir_ = FaceDir::Up;
+    DeckType chosenDckType_ = DeckType::Standard;
+    SortOrder chosenSortOrder_ = SortOrder::Natural;
+    bool chosenInPile_ = false;
+
+    StartGame startGame_;
+};

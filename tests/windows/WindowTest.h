@@ -1,0 +1,108 @@
+#pragma once
+
+#include "cards/Card.h"
+#include "shell/GameState.h"
+#include "shell/MainMod.h"
+#include "shell/PictureBox.h"
+#include "shell/frmSkellow.h"
+#include "support/MessageRecorder.h"
+#include "table/CardGeometry.h"
+#include "table/CardTracker.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPoint>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// Each test starts with no windows and no game, answers every message box at once, and
+// counts the times the program would have ended instead of ending it.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        MainMod::setEventLoopStop([this] { ++programEnds; });
+    }
+
+    ~WindowTest() override {
+        MainMod::resetGame();
+        MainMod::unloadWindows();
+        flushDeletes();
+        MainMod::setEventLoopStop([] { QApplication::exit(0); });
+    }
+
+    // Windows let go inside their own handlers are destroyed once control is back in the
+    // event loop; tests have none running.
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    template <typename Control = QWidget>
+    static Control& control(QWidget& window, const char* name) {
+        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+        if (!found) throw std::runtime_error(std::string("no control ") + name);
+        return *found;
+    }
+
+    static void click(QWidget& widget) {
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+    }
+
+    MessageRecorder messages;
+    int programEnds = 0;
+};
+
+// Pointing at the table of the table window, in its logical pixels; cards lie in twips.
+class TableWindowTest : public WindowTest {
+protected:
+    void setUp(CardSize size, DeckType deck, bool inPile, SortOrder order = SortOrder::Natural) {
+        MainMod::startGame(size, 1, FaceDir::Up, deck, order, inPile);
+        table = &MainMod::tableWindow().picTable();
+    }
+
+    CardTracker& tracker() const { return *MainMod::tableTracker; }
+
+    static QPoint pixelOf(float x, float y) {
+        return QPoint(int(x) / twipsPerPixel, int(y) / twipsPerPixel);
+    }
+
+    // A pixel of the card that no card above it covers: pressing there picks this card.
+    std::optional<QPoint> visiblePixelOf(const Card& card) const {
+        const auto& cards = tracker().cards();
+        std::size_t position = 0;
+        while (position < cards.size() && cards[position].get() != &card) ++position;
+        for (int y = card.y1() / twipsPerPixel + 1; y * twipsPerPixel <= card.y2(); y += 2) {
+            for (int x = card.x1() / twipsPerPixel + 1; x * twipsPerPixel <= card.x2(); x += 2) {
+                const float tx = float(x * twipsPerPixel), ty = float(y * twipsPerPixel);
+                bool covered = false;
+                for (std::size_t above = position + 1; above < cards.size() && !covered; ++above)
+                    covered = pointOnCard(tx, ty, *cards[above]);
+                if (!covered) return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+
+    static QPoint centreOf(const Card& card) {
+        return pixelOf(float(card.x1() + card.x2()) / 2, float(card.y1() + card.y2()) / 2);
+    }
+
+    // Press, a few moves on the way, release: the pointer as a hand would drive it.
+    void drag(QPoint from, QPoint to) const {
+        QTest::mousePress(table, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(table, from + (to - from) * step / 3);
+        QTest::mouseRelease(table, Qt::LeftButton, {}, to);
+    }
+
+    QString currentCardLabel() const {
+        return control<QLabel>(MainMod::tableWindow(), "lblCurrentCard").text();
+    }
+
+    PictureBox* table = nullptr;
+};
