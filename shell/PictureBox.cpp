@@ -53,10 +53,18 @@ QColor PictureBox::foreColour() const { return palette().color(foreRole_); }
 void PictureBox::makeSurface() {
     surface_ = std::make_unique<RetainedImage>(size(), devicePixelRatioF(), backColour(),
                                                foreColour());
-    surface_->setPaintedCallback([this](const QRect& logical) { update(logical); });
+    // One update of the bounding rectangle instead of one per primitive: a drag step paints
+    // hundreds of them, and each update costs more than the fill it reports.
+    surface_->setPaintedCallback([this](const QRect& logical) {
+        if (pending_.contains(logical)) return;
+        pending_ |= logical;
+        update(pending_);
+    });
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    // Everything asked for so far is in this paint.
+    pending_ = QRect();
     RetainedImage& kept = surface();
     // Moving to a screen of another ratio keeps what was painted, rescaled until repainted.
     if (kept.devicePixelRatio() != devicePixelRatioF()) kept.setDevicePixelRatio(devicePixelRatioF());

@@ -46,6 +46,8 @@ private:
     QColor foreColour() const;
 
     std::unique_ptr<RetainedImage> surface_;
+    // What was painted on the surface since the last paint event, in logical pixels.
+    QRect pending_;
     QPalette::ColorRole backRole_ = QPalette::Button;
     QPalette::ColorRole foreRole_ = QPalette::ButtonText;
 };

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <functional>
+#include <unordered_map>
 
 // A picture surface that keeps everything painted on it in an image at the device pixel
 // ratio. Twips map onto whole logical pixels (15 twips each), so cards, frames and lines land
@@ -45,13 +46,36 @@ public:
         painted_ = std::move(painted);
     }
 
+    // Fills device pixels of an RGB32 image straight, without a painter. The rectangle must lie
+    // inside the image.
+    static void fillPixels(QImage& image, const QRect& device, QRgb colour);
+
 private:
     QPainter& painter();
     void finishPainting();
     // Device-pixel rectangle of the logical pixels holding twips [x1, x2] by [y1, y2].
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
-    void fillDevice(const QRect& device, QColor colour);
+    void fillDevice(const QRect& device, QRgb colour);
+    // Copies pixels of an image of the same format, placed inside the kept one.
+    void copyPixels(const QImage& from, const QRect& source, QPoint to);
+    void strokeCircle(const QPointF& centre, qreal radius, Colour colour);
+    // Whether all of the device pixels hold one colour, and which.
+    bool uniform(const QRect& device, QRgb& colour) const;
     void notePainted(const QRect& device);
+
+    // A circle as it came out over one colour, by where its centre lies within a pixel.
+    struct StampKey {
+        double fractionX;
+        double fractionY;
+        double radius;
+        double penWidth;
+        QRgb colour;
+        QRgb under;
+        bool operator==(const StampKey& other) const;
+    };
+    struct StampHash {
+        std::size_t operator()(const StampKey& key) const;
+    };
 
     QSize logicalSize_;
     qreal ratio_;
@@ -60,4 +84,5 @@ private:
     QImage image_;
     QPainter painter_;
     std::function<void(const QRect&)> painted_;
+    std::unordered_map<StampKey, QImage, StampHash> stamps_;
 };
