@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <array>
+#include <memory>
 
 namespace art {
 
@@ -31,6 +32,7 @@ struct Back {
     QPainterPath under; // second ink, beneath the main ink
     QPainterPath main;
     QPainterPath second;
+    QPainterPath rules; // main ink, the frame round the pattern
 };
 
 void addLozenge(QPainterPath& into, QPointF c, qreal rx, qreal ry)
@@ -83,7 +85,10 @@ void clubTrellis(Back& b)
     }
     QPainterPathStroker stroker;
     stroker.setWidth(0.8);
-    b.under.addPath(stroker.createStroke(bars));
+    // The bars reach far past the field; cut once here rather than filled past it every time.
+    QPainterPath field;
+    field.addRect(kField);
+    b.under.addPath(cutTo(stroker.createStroke(bars), field));
 }
 
 // Style 3: hearts head to tail in alternate rows, dotted in between.
@@ -106,15 +111,6 @@ void spadesAndDiamonds(Back& b)
     });
 }
 
-QPainterPath cutToField(const QPainterPath& p)
-{
-    QPainterPath field;
-    field.addRect(kField);
-    QPainterPath cut = cutTo(p, field);
-    cut.setFillRule(Qt::WindingFill);
-    return cut;
-}
-
 Back buildBack(int style)
 {
     static const std::array<BackInks, 4> inks{{
@@ -124,7 +120,7 @@ Back buildBack(int style)
         {QColor(0xcf, 0xeb, 0xc0), QColor(0x6a, 0x6a, 0x1c), QColor(0x2c, 0x8c, 0x3c)},
     }};
     const BackInks& k = inks[static_cast<std::size_t>(style - 1)];
-    Back b{k.ground, k.main, k.second, {}, {}, {}};
+    Back b{k.ground, k.main, k.second, {}, {}, {}, {}};
     b.main.setFillRule(Qt::WindingFill);
     b.second.setFillRule(Qt::WindingFill);
     switch (style) {
@@ -133,9 +129,6 @@ Back buildBack(int style)
     case 3: hearts(b); break;
     default: spadesAndDiamonds(b); break;
     }
-    b.under = cutToField(b.under);
-    b.main = cutToField(b.main);
-    b.second = cutToField(b.second);
     // A double rule frames the pattern: main ink outside, second ink inside.
     QPainterPathStroker rule;
     rule.setWidth(1.1);
@@ -143,17 +136,22 @@ Back buildBack(int style)
     QPainterPath outer;
     outer.addRect(QRectF(kMargin, kMargin, kCardWidth - 2 * kMargin, kCardHeight - 2 * kMargin)
                       .adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset));
-    b.main.addPath(rule.createStroke(outer));
+    b.rules.addPath(rule.createStroke(outer));
     QPainterPath inner;
     inner.addRect(kField.adjusted(-1.2, -1.2, 1.2, 1.2));
     rule.setWidth(0.6);
-    b.main.addPath(rule.createStroke(inner));
+    b.rules.addPath(rule.createStroke(inner));
     return b;
 }
 
-std::array<Back, 4> buildAll()
+// Each back is built the first time it is painted: the options dialog shows only one.
+const Back& backOf(int style)
 {
-    return {buildBack(1), buildBack(2), buildBack(3), buildBack(4)};
+    static std::array<std::unique_ptr<const Back>, 4> built;
+    auto& back = built[static_cast<std::size_t>(style - 1)];
+    if (!back)
+        back = std::make_unique<const Back>(buildBack(style));
+    return *back;
 }
 
 } // namespace
@@ -162,13 +160,17 @@ void paintBack(QPainter& p, const QRectF& target, int style)
 {
     if (style < 1 || style > 4)
         return;
-    static const std::array<Back, 4> backs = buildAll();
-    const Back& b = backs[static_cast<std::size_t>(style - 1)];
+    const Back& b = backOf(style);
     const DesignSpace space(p, target, ink::paper);
     p.fillRect(QRectF(kMargin, kMargin, kCardWidth - 2 * kMargin, kCardHeight - 2 * kMargin), b.ground);
+    // The pattern runs past its field and is clipped there: cheaper than cutting the paths.
+    p.save();
+    p.setClipRect(kField, Qt::IntersectClip);
     p.fillPath(b.under, b.secondInk);
     p.fillPath(b.main, b.mainInk);
     p.fillPath(b.second, b.secondInk);
+    p.restore();
+    p.fillPath(b.rules, b.mainInk);
 }
 
 } // namespace art

@@ -3,10 +3,12 @@
 #include "Palette.h"
 #include "SuitShapes.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
 #include <array>
+#include <map>
 
 namespace art {
 
@@ -112,12 +114,43 @@ QImage iconImage(int pixels)
     return vectorIcon(pixels);
 }
 
+namespace {
+
+// Draws each size of the icon the first time a window asks for it: a title bar needs one or
+// two of them, so building all of them up front would only slow the start.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int pixels = qMax(1, qMin(size.width(), size.height()));
+        QPixmap& cached = pixmaps_[pixels];
+        if (cached.isNull())
+            cached = QPixmap::fromImage(iconImage(pixels));
+        return cached;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        // What a title bar and a task switcher use; any other size is drawn when asked for.
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    std::map<int, QPixmap> pixmaps_;
+};
+
+} // namespace
+
 QIcon programIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(iconImage(size)));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace art
