@@ -135,13 +135,14 @@ void RetainedImage::drawLine(float x1, float y1, float x2, float y2, Colour colo
     };
     QPainter& p = painter();
     p.save();
+    // Kept inside its band: the caps and the smoothing would otherwise darken the pixels
+    // around, again at every repaint, where nothing paints them back.
+    p.setClipRect(band);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(toQColor(colour), ratio_, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(QPointF(centre(x1), centre(y1)), QPointF(centre(x2), centre(y2)));
     p.restore();
-    // The square caps and the antialiasing reach past the band.
-    const int spill = int(std::ceil(ratio_));
-    notePainted(band.adjusted(-spill, -spill, spill, spill));
+    notePainted(band);
 }
 
 void RetainedImage::drawFrame(float x1, float y1, float x2, float y2, Colour colour) {

@@ -91,6 +91,21 @@ TEST_P(RetainedImageTest, ReportsOnlyThePaintedRectangles) {
     EXPECT_EQ(painted, (std::vector<QRect>{QRect(10, 20, 10, 10)}));
 }
 
+TEST_P(RetainedImageTest, RepaintingADiagonalLeavesThePixelsAroundItAlone) {
+    // An empty pile's cross is drawn again at every repaint of the table.
+    RetainedImage surface(QSize(100, 140), GetParam(), back, fore);
+    for (int repaint = 0; repaint < 20; ++repaint) {
+        surface.fillRect(0, 0, 1232, 1917, colours::green);
+        surface.drawLine(0, 0, 1232, 1917, colours::black);
+        surface.drawLine(1232, 0, 0, 1917, colours::black);
+    }
+    const QImage& image = surface.image();
+    const qreal r = GetParam();
+    for (const QPoint& outside : {QPoint(83, 0), QPoint(83, 127), QPoint(0, 128), QPoint(83, 128)})
+        EXPECT_EQ(image.pixelColor(int(outside.x() * r), int(outside.y() * r)), back)
+            << outside.x() << "," << outside.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, RetainedImageTest, testing::Values(1.0, 2.0));
 
 } // namespace

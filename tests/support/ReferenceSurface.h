@@ -58,6 +58,7 @@ public:
             return (std::floor(double(twips) / twipsPerPixel) + 0.5) * ratio_;
         };
         QPainter p(&image_);
+        p.setClipRect(deviceRect(x1, y1, x2, y2));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(qColour(colour), ratio_, Qt::SolidLine, Qt::SquareCap));
         p.drawLine(QPointF(centre(x1), centre(y1)), QPointF(centre(x2), centre(y2)));
