@@ -1,0 +1,325 @@
+// Drives a whole game through the table window's pointer handlers with input chosen by the
+// fuzzer, and stops at the first event after which a card is lost or doubled, a pile card
+// left the table or went into a pack, a corner pile became illegal or the current card is not
+// where its index says.
+//
+// Input, read from the front; once it runs out, every read gives 0 and the game ends:
+//   6 bytes   size, back, face, deck type, order, layout; 1 byte the shuffle's seed
+//   events    one kind byte, then the point (one mode byte and its operands):
+//     kind % 8   0, 1 press (button 1, 1, 2 or 4 from bits 3-4)   2, 3, 4 move
+//                5, 6 release of a held button (bits 3-4 pick it; with none held, a move)
+//                7 click at one point: press and release (button from bits 4-5), twice
+//                  when bit 3 is set
+//     mode % 8   0, 1 a visible point of the n-th card on the table (next byte)
+//                2 the centre of a pile (next byte: corner 0-3, else the deck pile)
+//                3 anywhere on the table (two 16-bit numbers)
+//                4 anywhere at all, far off and negative too (two 16-bit numbers)
+//                5 at and around the edges and the drag margin (two bytes)
+//                6 the previous point again        7 the previous point nudged (two bytes)
+// Buttons are tracked as the toolkit does: a release only for a button that is down, and a
+// message box shown while a button is down takes that hold's next release, which never
+// reaches the table (the drag then goes on with no button down). Whenever a message box is
+// shown, one byte decides whether one more event is read and handled while the box is open,
+// as an event loop inside a modal box might deliver it.
+
+#include "cards/Card.h"
+#include "packs/CardPack.h"
+#include "platform/MessageBox.h"
+#include "platform/RandomSource.h"
+#include "shell/GameSetup.h"
+#include "shell/GameState.h"
+#include "shell/TableEvents.h"
+#include "support/Player.h"
+#include "support/RecordingSurface.h"
+#include "support/TableInvariants.h"
+#include "table/CardTracker.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float tableWidth = 9015;
+constexpr float tableHeight = 6015;
+constexpr std::size_t maxEvents = 3000;
+
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return pos_ >= size_; }
+    std::uint8_t byte() { return empty() ? 0 : data_[pos_++]; }
+    std::int16_t int16() {
+        const int low = byte();
+        return static_cast<std::int16_t>(low | byte() << 8);
+    }
+    std::uint16_t uint16() { return static_cast<std::uint16_t>(int16()); }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// The shuffle re-seeds from the clock; here it starts again from the input's seed, so that
+// every run of one input plays the same game.
+class SeededRandom final : public RandomSource {
+public:
+    void reseedFromClock() override { state_ = seed; }
+    float next() override {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
+    }
+    std::uint32_t seed = 1;
+
+private:
+    std::uint32_t state_ = 1;
+};
+
+struct Event {
+    enum Kind { Press, Move, Release } kind;
+    int button;
+    float x, y;
+    int depth; // 1 when handled while a message box was open
+};
+
+class Session;
+
+// Answers every message box at once; while one is open it may hand one more event to the
+// table, and a box that opens while a button is held takes that button's next release.
+class FuzzMessageBox final : public MessageBox {
+public:
+    void show(const std::string&, const std::string&) override;
+    Session* session = nullptr;
+};
+
+class Session {
+public:
+    Session(Reader& in, const TableInvariants& invariants)
+        : in_(in), invariants_(invariants) {}
+
+    void play() {
+        while (!in_.empty() && trace_.size() < maxEvents) nextEvent();
+    }
+
+    // Reads one event from the input and hands it to the table.
+    void nextEvent() {
+        const std::uint8_t kind = in_.byte();
+        const Player::Point at = point();
+        switch (kind % 8) {
+        case 0:
+        case 1:
+            press(std::array{1, 1, 2, 4}[(kind >> 3) & 3], at);
+            break;
+        case 2:
+        case 3:
+        case 4:
+            move(at);
+            break;
+        case 5:
+        case 6:
+            releaseHeld((kind >> 3) & 3, at);
+            break;
+        default: {
+            const int button = std::array{1, 1, 2, 4}[(kind >> 4) & 3];
+            for (int click = 0; click < ((kind & 8) ? 2 : 1); ++click) {
+                press(button, at);
+                release(button, at);
+            }
+            break;
+        }
+        }
+    }
+
+    void messageShown() {
+        if (held_ != 0) releaseTaken_ = true;
+        if (depth_ > 0 || in_.empty() || in_.byte() % 4 != 0) return;
+        ++depth_;
+        nextEvent();
+        --depth_;
+    }
+
+private:
+    CardTracker& tracker() { return *MainMod::tableTracker; }
+
+    Player::Point point() {
+        const std::uint8_t mode = in_.byte();
+        Player::Point at = last_;
+        switch (mode % 8) {
+        case 0:
+        case 1: {
+            const auto& cards = tracker().cards();
+            const std::size_t n = in_.byte();
+            if (cards.empty()) break;
+            const Card& card = *cards[n % cards.size()];
+            const auto visible = Player::visiblePointOf(tracker(), card);
+            at = visible ? *visible : Player::centreOf(card);
+            break;
+        }
+        case 2: {
+            const std::uint8_t which = in_.byte() % 5;
+            const std::array corners{MainMod::pileTopLeft, MainMod::pileTopRight,
+                                     MainMod::pileBottomLeft, MainMod::pileBottomRight};
+            std::shared_ptr<Card> pile;
+            if (which < 4) {
+                pile = Player::pileCardOf(tracker(), *corners[which]);
+            } else {
+                for (const auto& card : tracker().cards())
+                    if (card->visible() == Visibility::Pile && !card->pack()->accepter())
+                        pile = card;
+            }
+            if (pile) at = Player::centreOf(*pile);
+            break;
+        }
+        case 3: {
+            const float x = in_.uint16() * (tableWidth / 65536.0f);
+            at = {x, in_.uint16() * (tableHeight / 65536.0f)};
+            break;
+        }
+        case 4: {
+            // About a million twips either way, with fractions, as the toolkit passes them on.
+            const float x = in_.int16() * 30.53f;
+            at = {x, in_.int16() * 30.53f};
+            break;
+        }
+        case 5: {
+            at = {edge(in_.byte(), tableWidth), edge(in_.byte(), tableHeight)};
+            break;
+        }
+        case 6:
+            break;
+        default: {
+            const float dx = static_cast<std::int8_t>(in_.byte()) * 8.0f;
+            at = {last_.first + dx, last_.second + static_cast<std::int8_t>(in_.byte()) * 8.0f};
+            break;
+        }
+        }
+        last_ = at;
+        return at;
+    }
+
+    // Points at and around an edge of the table and the drag margin inside it.
+    static float edge(std::uint8_t code, float extent) {
+        const float margin = static_cast<float>(CardTracker::dragMargin);
+        const std::array<float, 12> points{-1.0f,           -0.25f,          0.0f,
+                                           0.5f,            extent - margin, extent - margin - 0.5f,
+                                           extent - margin + 0.5f, extent - margin + 1,
+                                           extent - 1,      extent,          extent + 15,
+                                           extent / 2};
+        return points[code % points.size()];
+    }
+
+    void press(int button, Player::Point at) {
+        // A button that is still down must come up before it can go down again.
+        if (held_ & button) release(button, at);
+        held_ |= button;
+        handle({Event::Press, button, at.first, at.second, depth_});
+    }
+
+    void move(Player::Point at) { handle({Event::Move, 0, at.first, at.second, depth_}); }
+
+    void releaseHeld(int pick, Player::Point at) {
+        int buttons[3];
+        int count = 0;
+        for (int button : {1, 2, 4})
+            if (held_ & button) buttons[count++] = button;
+        if (count == 0) {
+            move(at);
+            return;
+        }
+        release(buttons[pick % count], at);
+    }
+
+    void release(int button, Player::Point at) {
+        if (!(held_ & button)) return;
+        held_ &= ~button;
+        // The message box shown during this hold took the release: the table never sees it.
+        if (releaseTaken_) {
+            releaseTaken_ = false;
+            return;
+        }
+        handle({Event::Release, button, at.first, at.second, depth_});
+    }
+
+    void handle(const Event& event) {
+        trace_.push_back(event);
+        switch (event.kind) {
+        case Event::Press:
+            TableEvents::pointerPressed(tracker(), event.button, event.x, event.y);
+            break;
+        case Event::Move:
+            TableEvents::pointerMoved(tracker(), event.x, event.y);
+            break;
+        case Event::Release:
+            TableEvents::pointerReleased(tracker(), event.x, event.y);
+            break;
+        }
+        if (const auto fault = invariants_.check()) fail(*fault);
+    }
+
+    [[noreturn]] void fail(const std::string& fault) {
+        std::fprintf(stderr, "table fault after event %zu: %s\nevents:\n", trace_.size(),
+                     fault.c_str());
+        for (const auto& e : trace_) {
+            const char* what = e.kind == Event::Press ? "press" : e.kind == Event::Move ? "move"
+                                                                                        : "release";
+            std::fprintf(stderr, "  %s%s %d (%.9g, %.9g)\n", e.depth ? "  (in box) " : "", what,
+                         e.button, double(e.x), double(e.y));
+        }
+        std::abort();
+    }
+
+    Reader& in_;
+    const TableInvariants& invariants_;
+    std::vector<Event> trace_;
+    Player::Point last_{tableWidth / 2, tableHeight / 2};
+    int held_ = 0;
+    bool releaseTaken_ = false;
+    int depth_ = 0;
+};
+
+void FuzzMessageBox::show(const std::string&, const std::string&) {
+    if (session) session->messageShown();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static RecordingSurface table{tableWidth, tableHeight};
+    static FuzzMessageBox box;
+    static SeededRandom random;
+    table.recording = false;
+    installMessageBox(&box);
+    installRandomSource(&random);
+
+    Reader in(data, size);
+    const auto cardSize = CardSize(in.byte() % 3);
+    const std::int32_t backStyle = 1 + in.byte() % 4;
+    const auto faceDir = in.byte() & 1 ? FaceDir::Down : FaceDir::Up;
+    const auto dckType = DeckType(1 + in.byte() % 8);
+    const auto sortOrder = SortOrder(in.byte() % 6);
+    const bool inPile = in.byte() & 1;
+    random.seed = 1 + in.byte();
+
+    MainMod::setUpGame(table, cardSize, backStyle, faceDir, dckType, sortOrder, inPile);
+    {
+        const TableInvariants invariants;
+        Session session(in, invariants);
+        box.session = &session;
+        if (const auto fault = invariants.check()) {
+            std::fprintf(stderr, "table fault after set-up: %s\n", fault->c_str());
+            std::abort();
+        }
+        session.play();
+        box.session = nullptr;
+    }
+    MainMod::resetGame();
+    return 0;
+}
