@@ -41,6 +41,14 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
         endCurCardMove();
         return;
     }
+    // A drag restarted beyond the margin keeps its grip from out there, which could carry the
+    // card wholly off the table and out of reach. It goes no further than a grip on the card
+    // itself could take it: its right or bottom edge on the table, its left or top edge
+    // inside the margin.
+    // The span between the rounded corners is never more than the card's size, so a left
+    // edge at 1 - span keeps the right edge on the table.
+    const float spanX = float(curCard_->x2() - curCard_->x1());
+    const float spanY = float(curCard_->y2() - curCard_->y1());
     curCard_->undraw();
     removeAt(static_cast<std::size_t>(curIndex_ - 1));
     for (const auto& card : cards_) {
@@ -49,7 +57,9 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
         else
             card->drawOutline(colours::blue, false);
     }
-    curCard_->setPosition(mouseX - offsetX_, mouseY - offsetY_, Align::Near, Align::Near);
+    curCard_->setPosition(std::clamp(mouseX - offsetX_, 1 - spanX, w - dragMargin),
+                          std::clamp(mouseY - offsetY_, 1 - spanY, h - dragMargin),
+                          Align::Near, Align::Near);
     curCard_->draw();
     cards_.push_back(curCard_);
     curIndex_ = static_cast<std::int16_t>(cards_.size());

@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "packs/CardPack.h"
+#include "platform/PictureSurface.h"
 #include "rules/PileAccepterSkellow.h"
 #include "shell/GameState.h"
 #include "table/CardTracker.h"
@@ -69,6 +70,9 @@ public:
         for (const auto& card : cards) {
             if (card->visible() == Visibility::Pile) continue;
             if (auto fault = takeCensus(*card, "table")) return fault;
+            if (!withinReach(tracker, *card))
+                return "card out of reach: " + card->getStr() + " at " +
+                       std::to_string(card->x1()) + "," + std::to_string(card->y1());
         }
         for (const auto& pile : piles_) {
             for (const auto& card : pile->pack()->cards())
@@ -89,6 +93,14 @@ public:
     }
 
 private:
+    // Some point of the card lies on the table, where a press can find it.
+    static bool withinReach(const CardTracker& tracker, const Card& card) {
+        const PictureSurface* table = tracker.picture();
+        if (!table) return true;
+        return card.x2() >= 0 && card.y2() >= 0 && card.x1() <= table->width() - 1 &&
+               card.y1() <= table->height() - 1;
+    }
+
     static std::optional<std::string> illegalSequence(const CardPack& pile) {
         const auto rules = std::dynamic_pointer_cast<PileAccepterSkellow>(pile.accepter());
         if (!rules) return "corner pile without its rules";

@@ -252,6 +252,27 @@ TEST_F(CardDraggingTest, APileMadeCurrentDuringADragIsNeverLiftedOffTheTable) {
     EXPECT_FALSE(tracker->moveInProg());
 }
 
+TEST_F(CardDraggingTest, ACardDraggedWithAFarGripStaysWithinReachOnTheTable) {
+    // Beyond the margin the drag restarts with the grip measured from the far pointer, so a
+    // move back over the table would put the card wholly off it, where no press finds it.
+    const auto c = add("2D", 1300, 1000);
+    press(1350, 1500);
+    move(15000, 1500);
+    move(8000, 1500);
+    release(8000, 1500);
+    EXPECT_GE(c->x2(), 0) << "its right edge stays on the table";
+    EXPECT_LT(c->x2(), 15) << "and goes as far as a grip on the card could take it";
+    EXPECT_EQ(tracker->identifyCard(0, 1500), c);
+
+    move(0, 0); // no drag: nothing moves
+    press(0, 1500);
+    move(-50000, 1500); // beyond the margin again: the drag restarts with a grip far to the left
+    move(8900, 5000);
+    release(8900, 5000);
+    EXPECT_EQ(c->x1(), 9015 - 71) << "its left edge stays inside the margin";
+    EXPECT_EQ(c->y1(), 4500) << "the grip is kept where the card stays on the table";
+}
+
 TEST_F(CardDraggingTest, InputDuringTheRulesMessageCannotLayTheCardTwice) {
     const auto pile = addPile(0, 0, rules);
     const auto c = add("2D", 100, 100);
