@@ -6,6 +6,7 @@
 #include "shell/PictureBox.h"
 #include "shell/frmSkellow.h"
 #include "support/MessageRecorder.h"
+#include "support/TablePixels.h"
 #include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 
@@ -38,31 +39,11 @@ protected:
     static CardTracker& tracker() { return *MainMod::tableTracker; }
     static PictureBox& table() { return MainMod::tableWindow().picTable(); }
 
-    // The table's pixel on which the twips point lies.
-    static QPoint pixelOf(float x, float y) {
-        return QPoint(int(x) / twipsPerPixel, int(y) / twipsPerPixel);
-    }
-
-    // A pixel of the card that no card above it covers.
+    static QPoint pixelOf(float x, float y) { return TablePixels::pixelOf(x, y); }
     static std::optional<QPoint> visiblePixelOf(const Card& card) {
-        const auto& cards = tracker().cards();
-        std::size_t position = 0;
-        while (position < cards.size() && cards[position].get() != &card) ++position;
-        for (int y = card.y1() / twipsPerPixel + 1; y * twipsPerPixel <= card.y2(); y += 3) {
-            for (int x = card.x1() / twipsPerPixel + 1; x * twipsPerPixel <= card.x2(); x += 3) {
-                const float tx = float(x * twipsPerPixel), ty = float(y * twipsPerPixel);
-                bool covered = false;
-                for (std::size_t above = position + 1; above < cards.size() && !covered; ++above)
-                    covered = pointOnCard(tx, ty, *cards[above]);
-                if (!covered) return QPoint(x, y);
-            }
-        }
-        return std::nullopt;
+        return TablePixels::visiblePixelOf(tracker(), card);
     }
-
-    static QPoint centreOf(const Card& card) {
-        return pixelOf(float(card.x1() + card.x2()) / 2, float(card.y1() + card.y2()) / 2);
-    }
+    static QPoint centreOf(const Card& card) { return TablePixels::centreOf(card); }
 
     MessageRecorder messages;
     int programEnds = 0;

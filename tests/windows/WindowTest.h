@@ -6,6 +6,7 @@
 #include "shell/PictureBox.h"
 #include "shell/frmSkellow.h"
 #include "support/MessageRecorder.h"
+#include "support/TablePixels.h"
 #include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 
@@ -67,30 +68,11 @@ protected:
 
     CardTracker& tracker() const { return *MainMod::tableTracker; }
 
-    static QPoint pixelOf(float x, float y) {
-        return QPoint(int(x) / twipsPerPixel, int(y) / twipsPerPixel);
-    }
-
-    // A pixel of the card that no card above it covers: pressing there picks this card.
+    static QPoint pixelOf(float x, float y) { return TablePixels::pixelOf(x, y); }
     std::optional<QPoint> visiblePixelOf(const Card& card) const {
-        const auto& cards = tracker().cards();
-        std::size_t position = 0;
-        while (position < cards.size() && cards[position].get() != &card) ++position;
-        for (int y = card.y1() / twipsPerPixel + 1; y * twipsPerPixel <= card.y2(); y += 2) {
-            for (int x = card.x1() / twipsPerPixel + 1; x * twipsPerPixel <= card.x2(); x += 2) {
-                const float tx = float(x * twipsPerPixel), ty = float(y * twipsPerPixel);
-                bool covered = false;
-                for (std::size_t above = position + 1; above < cards.size() && !covered; ++above)
-                    covered = pointOnCard(tx, ty, *cards[above]);
-                if (!covered) return QPoint(x, y);
-            }
-        }
-        return std::nullopt;
+        return TablePixels::visiblePixelOf(tracker(), card);
     }
-
-    static QPoint centreOf(const Card& card) {
-        return pixelOf(float(card.x1() + card.x2()) / 2, float(card.y1() + card.y2()) / 2);
-    }
+    static QPoint centreOf(const Card& card) { return TablePixels::centreOf(card); }
 
     // Press, a few moves on the way, release: the pointer as a hand would drive it.
     void drag(QPoint from, QPoint to) const {
