@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <array>
+#include <optional>
 
 namespace art {
 
@@ -31,22 +32,14 @@ QPainterPath buildPipFace(int rank, int suit)
     return face;
 }
 
-using PipFaces = std::array<std::array<QPainterPath, 4>, 15>;
-
-PipFaces buildAll()
-{
-    PipFaces all;
-    for (int r = 2; r <= 14; ++r)
-        for (int s = 0; s < 4; ++s)
-            if (r <= 10 || r == 14)
-                all[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = buildPipFace(r, s);
-    return all;
-}
-
+// Each face is built the first time it is painted: the options dialog shows only one.
 const QPainterPath& pipFace(int rank, int suit)
 {
-    static const PipFaces faces = buildAll();
-    return faces[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
+    static std::array<std::array<std::optional<QPainterPath>, 4>, 15> faces;
+    auto& face = faces[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
+    if (!face)
+        face = buildPipFace(rank, suit);
+    return *face;
 }
 
 } // namespace

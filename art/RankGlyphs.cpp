@@ -3,6 +3,7 @@
 #include "Lettering.h"
 
 #include <array>
+#include <optional>
 
 namespace art {
 
@@ -23,21 +24,19 @@ QPainterPath buildGlyph(int rank)
     }
 }
 
-std::array<QPainterPath, kLastRank + 1> buildAll()
-{
-    std::array<QPainterPath, kLastRank + 1> glyphs;
-    for (int r = kFirstRank; r <= kLastRank; ++r)
-        glyphs[static_cast<std::size_t>(r)] = buildGlyph(r);
-    return glyphs;
-}
-
 } // namespace
 
+// Each glyph is set the first time it is asked for: the options dialog needs only the Ace's.
 const QPainterPath& rankGlyph(int rank)
 {
-    static const std::array<QPainterPath, kLastRank + 1> glyphs = buildAll();
+    static std::array<std::optional<QPainterPath>, kLastRank + 1> glyphs;
     static const QPainterPath none;
-    return rank >= kFirstRank && rank <= kLastRank ? glyphs[static_cast<std::size_t>(rank)] : none;
+    if (rank < kFirstRank || rank > kLastRank)
+        return none;
+    auto& glyph = glyphs[static_cast<std::size_t>(rank)];
+    if (!glyph)
+        glyph = buildGlyph(rank);
+    return *glyph;
 }
 
 } // namespace art
