@@ -9,16 +9,18 @@ void CardTracker::addCard(std::int32_t rank, std::int32_t suit, float x, float y
                           FaceDir faceDir, std::int32_t backStyle) {
     auto card = std::make_shared<Card>();
     card->setRankAndSuit(rank, suit);
-    card->setAttributes(picture_, size, faceDir, Visibility::Single, backStyle);
-    card->setPosition(x, y, Align::Near, Align::Near);
-    addExistingCard(card);
-    card->draw();
+    addSingleCard(std::move(card), x, y, size, faceDir, backStyle);
 }
 
 void CardTracker::addJoker(float x, float y, CardSize size, FaceDir faceDir,
                            std::int32_t backStyle) {
     auto card = std::make_shared<Card>();
     card->setAsJoker();
+    addSingleCard(std::move(card), x, y, size, faceDir, backStyle);
+}
+
+void CardTracker::addSingleCard(std::shared_ptr<Card> card, float x, float y, CardSize size,
+                                FaceDir faceDir, std::int32_t backStyle) {
     card->setAttributes(picture_, size, faceDir, Visibility::Single, backStyle);
     card->setPosition(x, y, Align::Near, Align::Near);
     addExistingCard(card);
