@@ -14,19 +14,21 @@ namespace Player {
 
 using Point = std::pair<float, float>;
 
-// A point of `card` that no card above it covers, if there is one.
-inline std::optional<Point> visiblePointOf(const CardTracker& tracker, const Card& card) {
+// Whether a card lying above `card` in the stacking order covers the point.
+inline bool coveredAbove(const CardTracker& tracker, const Card& card, float x, float y) {
     const auto& cards = tracker.cards();
     std::size_t position = 0;
     while (position < cards.size() && cards[position].get() != &card) ++position;
-    for (int y = card.y1(); y <= card.y2(); y += 37) {
-        for (int x = card.x1(); x <= card.x2(); x += 37) {
-            bool covered = false;
-            for (std::size_t above = position + 1; above < cards.size() && !covered; ++above)
-                covered = pointOnCard(float(x), float(y), *cards[above]);
-            if (!covered) return Point{float(x), float(y)};
-        }
-    }
+    for (std::size_t above = position + 1; above < cards.size(); ++above)
+        if (pointOnCard(x, y, *cards[above])) return true;
+    return false;
+}
+
+// A point of `card` that no card above it covers, if there is one.
+inline std::optional<Point> visiblePointOf(const CardTracker& tracker, const Card& card) {
+    for (int y = card.y1(); y <= card.y2(); y += 37)
+        for (int x = card.x1(); x <= card.x2(); x += 37)
+            if (!coveredAbove(tracker, card, float(x), float(y))) return Point{float(x), float(y)};
     return std::nullopt;
 }
 

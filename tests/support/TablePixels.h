@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardCodes.h"
+#include "support/Player.h"
 #include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 
@@ -19,16 +20,11 @@ inline QPoint pixelOf(float x, float y) {
 
 // A pixel of the card that no card above it covers: pressing there picks this card.
 inline std::optional<QPoint> visiblePixelOf(const CardTracker& tracker, const Card& card) {
-    const auto& cards = tracker.cards();
-    std::size_t position = 0;
-    while (position < cards.size() && cards[position].get() != &card) ++position;
     for (int y = card.y1() / twipsPerPixel + 1; y * twipsPerPixel <= card.y2(); y += 2) {
         for (int x = card.x1() / twipsPerPixel + 1; x * twipsPerPixel <= card.x2(); x += 2) {
-            const float tx = float(x * twipsPerPixel), ty = float(y * twipsPerPixel);
-            bool covered = false;
-            for (std::size_t above = position + 1; above < cards.size() && !covered; ++above)
-                covered = pointOnCard(tx, ty, *cards[above]);
-            if (!covered) return QPoint(x, y);
+            if (!Player::coveredAbove(tracker, card, float(x * twipsPerPixel),
+                                      float(y * twipsPerPixel)))
+                return QPoint(x, y);
         }
     }
     return std::nullopt;
