@@ -146,10 +146,15 @@ void RetainedImage::drawLine(float x1, float y1, float x2, float y2, Colour colo
 }
 
 void RetainedImage::drawFrame(float x1, float y1, float x2, float y2, Colour colour) {
-    drawLine(x1, y1, x2, y1, colour);
-    drawLine(x1, y2, x2, y2, colour);
-    drawLine(x1, y1, x1, y2, colour);
-    drawLine(x2, y1, x2, y2, colour);
+    // The outermost device pixels of the framed area: on a HiDPI screen a card's edge gets
+    // finer, as a printed card's would, instead of thicker.
+    const QRect area = deviceRect(x1, y1, x2, y2);
+    if (area.isEmpty()) return;
+    const QRgb rgb = toRgb(colour);
+    fillDevice(QRect(area.left(), area.top(), area.width(), 1), rgb);
+    fillDevice(QRect(area.left(), area.bottom(), area.width(), 1), rgb);
+    fillDevice(QRect(area.left(), area.top(), 1, area.height()), rgb);
+    fillDevice(QRect(area.right(), area.top(), 1, area.height()), rgb);
 }
 
 void RetainedImage::fillRect(float x1, float y1, float x2, float y2, Colour colour) {

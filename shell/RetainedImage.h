@@ -13,7 +13,7 @@
 // A picture surface that keeps everything painted on it in an image at the device pixel
 // ratio. Twips map onto whole logical pixels (15 twips each), so cards, frames and lines land
 // on the same logical pixels at every ratio and only get sharper as the ratio grows; a line is
-// one logical pixel wide.
+// one logical pixel wide, a frame one device pixel on the outside of the pixels it frames.
 class RetainedImage final : public PictureSurface {
 public:
     RetainedImage(QSize logicalSize, qreal devicePixelRatio, QColor back, QColor fore);

@@ -30,21 +30,32 @@ TEST_P(RetainedImageTest, FillCoversTheLogicalPixelsHoldingItsTwips) {
         << "the last device pixel of the fill";
 }
 
-TEST_P(RetainedImageTest, FaceDownCardShowsItsBackInsideAForegroundFrame) {
+TEST_P(RetainedImageTest, FaceDownCardShowsItsBackInsideAFrameOneDevicePixelWide) {
     RetainedImage surface(QSize(100, 140), GetParam(), back, fore);
     Card c;
     c.setAttributes(&surface, CardSize::Normal, FaceDir::Down, Visibility::Single, 2);
     c.setPosition(150, 150);
     c.draw();
-    // The card covers logical pixels 10..92 across and 10..137 down.
-    EXPECT_EQ(logicalPixel(surface, 10, 50), fore);
-    EXPECT_EQ(logicalPixel(surface, 92, 50), fore);
-    EXPECT_EQ(logicalPixel(surface, 50, 137), fore);
-    EXPECT_EQ(logicalPixel(surface, 93, 50), back);
-    EXPECT_EQ(logicalPixel(surface, 9, 50), back);
-    const QColor inside = logicalPixel(surface, 13, 13);
-    EXPECT_NE(inside, back);
-    EXPECT_NE(inside, fore);
+    // The card covers logical pixels 10..92 across and 10..137 down; its frame is the outermost
+    // device pixel on each side, whatever the ratio.
+    const qreal r = GetParam();
+    const QImage& image = surface.image();
+    const int left = qRound(10 * r), right = qRound(93 * r) - 1;
+    const int top = qRound(10 * r), bottom = qRound(138 * r) - 1;
+    const int midX = qRound(50 * r), midY = qRound(50 * r);
+    struct Edge {
+        const char* side;
+        QPoint frame;
+        QPoint step; // outwards
+    };
+    for (const Edge& e : {Edge{"left", {left, midY}, {-1, 0}}, Edge{"right", {right, midY}, {1, 0}},
+                          Edge{"top", {midX, top}, {0, -1}}, Edge{"bottom", {midX, bottom}, {0, 1}}}) {
+        EXPECT_EQ(image.pixelColor(e.frame), fore) << e.side << " edge";
+        EXPECT_EQ(image.pixelColor(e.frame + e.step), back) << "outside the " << e.side << " edge";
+        const QColor inside = image.pixelColor(e.frame - e.step);
+        EXPECT_NE(inside, fore) << "the " << e.side << " edge is wider than one device pixel";
+        EXPECT_NE(inside, back) << e.side;
+    }
 }
 
 TEST_P(RetainedImageTest, PartialOutlineHasARedMarkAtItsCentre) {

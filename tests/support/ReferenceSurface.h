@@ -19,7 +19,8 @@
 // own for every primitive, every fill through QPainter, every picture rendered from the art at
 // the size it is shown and drawn over. Same mapping of twips onto pixels: a twip lies in
 // logical pixel floor(t / 15), a logical pixel covers device pixels rounded from its edges
-// times the ratio, and a line is a band one logical pixel wide.
+// times the ratio, a line is a band one logical pixel wide and a frame the outermost device
+// pixels of what it frames.
 class ReferenceSurface final : public PictureSurface {
 public:
     ReferenceSurface(QSize logicalSize, qreal ratio, QColor back, QColor fore)
@@ -65,10 +66,13 @@ public:
     }
 
     void drawFrame(float x1, float y1, float x2, float y2, Colour colour) override {
-        drawLine(x1, y1, x2, y1, colour);
-        drawLine(x1, y2, x2, y2, colour);
-        drawLine(x1, y1, x1, y2, colour);
-        drawLine(x2, y1, x2, y2, colour);
+        const QRect area = deviceRect(x1, y1, x2, y2);
+        if (area.isEmpty()) return;
+        // A one-pixel pen's rectangle covers its far edges too.
+        QPainter p(&image_);
+        p.setPen(QPen(qColour(colour), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area.adjusted(0, 0, -1, -1));
     }
 
     void fillRect(float x1, float y1, float x2, float y2, Colour colour) override {
