@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=TREE -DSTAGE=FOLDER -DEXPECTED="a|b|..." -P CheckInstall.cmake
+# cmake -DBUILD_DIR=TREE -DSTAGE=FOLDER -DEXPECTED="a|b|..." -DBINDIR=bin -P CheckInstall.cmake
 # Installs the build tree under FOLDER as a package build would (DESTDIR, prefix /usr) and
 # fails unless exactly the EXPECTED files, relative to the prefix, are laid down, and the
 # menu entry's command and icon are among them.
@@ -34,7 +34,7 @@ foreach(entry IN LISTS entries)
     file(STRINGS "${entry}" icon REGEX "^Icon=")
     string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec "${exec}")
     string(REGEX REPLACE "^Icon=" "" icon "${icon}")
-    if(NOT EXISTS "${root}/bin/${exec}" OR IS_DIRECTORY "${root}/bin/${exec}")
+    if(NOT EXISTS "${root}/${BINDIR}/${exec}" OR IS_DIRECTORY "${root}/${BINDIR}/${exec}")
         list(APPEND faults "${entry}: Exec=${exec} is not an installed program")
     endif()
     file(GLOB icons "${root}/share/icons/hicolor/*/apps/${icon}.*")
