@@ -16,7 +16,8 @@ namespace {
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
 
 // The SVG's tile edge is as wide as the 128 px icon's: one pixel there, two at 256, and
-// still a faint line at the small sizes the PNGs do not cover.
+// still a faint line at the small sizes the PNGs do not cover. The tests compare the SVG
+// with the PNG at this size.
 constexpr int kEdgePixels = 128;
 
 QString svgNumber(qreal v)
