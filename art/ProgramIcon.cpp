@@ -1,7 +1,6 @@
 #include "CardArt.h"
 
-#include "Palette.h"
-#include "SuitShapes.h"
+#include "IconDesign.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -14,16 +13,8 @@ namespace art {
 
 namespace {
 
-// Where each suit sits on the icon: heart and club above, spade and diamond below.
-struct Corner {
-    int suit;
-    int column;
-    int row;
-};
-constexpr std::array<Corner, 4> kCorners{{{Heart, 0, 0}, {Club, 1, 0}, {Spade, 0, 1}, {Diamond, 1, 1}}};
-
-const QColor kTile{0xf7, 0xf4, 0xec};
-const QColor kTileEdge{0x9a, 0x96, 0x8c};
+using icon::kCorners;
+using icon::Corner;
 
 // At 16 pixels curves blur into smudges, so each symbol is drawn pixel by pixel.
 constexpr int kTinyCell = 7;
@@ -67,8 +58,8 @@ QImage tinyIcon()
     QPainter p(&img);
     // A light tile with its corner pixels clipped; the symbols run to its edges with a
     // two-pixel cross between them.
-    p.fillRect(1, 0, kSize - 2, kSize, kTile);
-    p.fillRect(0, 1, kSize, kSize - 2, kTile);
+    p.fillRect(1, 0, kSize - 2, kSize, icon::kTile);
+    p.fillRect(0, 1, kSize, kSize - 2, icon::kTile);
     p.end();
     constexpr int kStep = kSize - kTinyCell;
     for (const Corner& c : kCorners) {
@@ -82,28 +73,41 @@ QImage tinyIcon()
     return img;
 }
 
-// Larger sizes are drawn on a 32-unit tile and scaled.
+// Larger sizes are drawn on the design's tile and scaled.
 QImage vectorIcon(int pixels)
 {
     QImage img(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(pixels / 32.0, pixels / 32.0);
-    const qreal edge = 32.0 / pixels; // one device pixel
-    p.setPen(QPen(kTileEdge, edge));
-    p.setBrush(kTile);
-    p.drawRoundedRect(QRectF(edge / 2, edge / 2, 32 - edge, 32 - edge), 4, 4);
+    p.scale(pixels / icon::kUnits, pixels / icon::kUnits);
+    const qreal edge = icon::kUnits / pixels; // one device pixel
+    p.setPen(QPen(icon::kTileEdge, edge));
+    p.setBrush(icon::kTile);
+    p.drawRoundedRect(icon::tileRect(edge), icon::kCornerRadius, icon::kCornerRadius);
     p.setPen(Qt::NoPen);
-    for (const Corner& c : kCorners) {
-        QPainterPath shape;
-        addSuit(shape, c.suit, {8.8 + 14.4 * c.column, 8.8 + 14.4 * c.row}, 12.4);
-        p.fillPath(shape, suitInk(c.suit));
-    }
+    for (const Corner& c : kCorners)
+        p.fillPath(icon::suit(c), suitInk(c.suit));
     return img;
 }
 
 } // namespace
+
+namespace icon {
+
+QRectF tileRect(qreal edge)
+{
+    return {edge / 2, edge / 2, kUnits - edge, kUnits - edge};
+}
+
+QPainterPath suit(const Corner& corner)
+{
+    QPainterPath shape;
+    addSuit(shape, corner.suit, {8.8 + 14.4 * corner.column, 8.8 + 14.4 * corner.row}, 12.4);
+    return shape;
+}
+
+} // namespace icon
 
 QImage iconImage(int pixels)
 {

@@ -1,0 +1,24 @@
+# A Debian package of everything `cmake --install` lays down: `cpack -G DEB` in a build
+# configured with CMAKE_INSTALL_PREFIX=/usr and CMAKE_INSTALL_BINDIR=games, where Debian keeps
+# games (scripts/package does both).
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME skellow)
+set(CPACK_PACKAGE_VENDOR "The Skellow developers")
+set(CPACK_PACKAGE_CONTACT "The Skellow developers <skellow@skellow.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://skellow.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "single-player card game: build the corner piles up by suit")
+# The extended description, wrapped as Debian wants it: CPack passes its lines on as they are.
+file(READ "${CMAKE_CURRENT_LIST_DIR}/PackageDescription.txt" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the binary links come from dpkg-shlibdeps. Qt loads its platform plugin (xcb,
+# wayland) at run time, which shlibdeps cannot see, and libqt6gui6 only recommends the package
+# that holds it; without it the program cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+
+include(CPack)

@@ -1,0 +1,51 @@
+# cmake -DBUILD_DIR=TREE -DSTAGE=FOLDER -DEXPECTED="a|b|..." -DBINDIR=bin -P CheckInstall.cmake
+# Installs the build tree under FOLDER as a package build would (DESTDIR, prefix /usr) and
+# fails unless exactly the EXPECTED files, relative to the prefix, are laid down, and the
+# menu entry's command and icon are among them.
+cmake_minimum_required(VERSION 3.25)
+set(prefix /usr)
+set(root "${STAGE}${prefix}")
+file(REMOVE_RECURSE "${STAGE}")
+set(ENV{DESTDIR} "${STAGE}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+string(REPLACE "|" ";" expected "${EXPECTED}")
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+set(faults)
+foreach(file IN LISTS expected)
+    if(NOT file IN_LIST installed)
+        list(APPEND faults "missing: ${file}")
+    endif()
+endforeach()
+foreach(file IN LISTS installed)
+    if(NOT file IN_LIST expected)
+        list(APPEND faults "not expected: ${file}")
+    endif()
+endforeach()
+
+# The entry must start what was installed and show an icon that was installed.
+file(GLOB entries "${root}/share/applications/*.desktop")
+foreach(entry IN LISTS entries)
+    file(STRINGS "${entry}" exec REGEX "^Exec=")
+    file(STRINGS "${entry}" icon REGEX "^Icon=")
+    string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec "${exec}")
+    string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+    if(NOT EXISTS "${root}/${BINDIR}/${exec}" OR IS_DIRECTORY "${root}/${BINDIR}/${exec}")
+        list(APPEND faults "${entry}: Exec=${exec} is not an installed program")
+    endif()
+    file(GLOB icons "${root}/share/icons/hicolor/*/apps/${icon}.*")
+    if(NOT icons)
+        list(APPEND faults "${entry}: Icon=${icon} is not an installed icon")
+    endif()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " report)
+    message(FATAL_ERROR "install under ${root}:\n  ${report}")
+endif()
+list(LENGTH installed count)
+message(STATUS "install under ${root}: all ${count} files as expected")
