@@ -28,8 +28,13 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
     setFont(WindowLayout::windowFont());
     resize(WindowLayout::pixels(9525), WindowLayout::pixels(6630));
 
-    picTable_ = new PictureBox(this);
+    // Played with the mouse only; its description tells how.
+    picTable_ = new PictureBox(this, QAccessible::Canvas);
     picTable_->setObjectName(QStringLiteral("picTable"));
+    picTable_->setAccessibleName(QStringLiteral("Card table"));
+    picTable_->setAccessibleDescription(QStringLiteral(
+        "Drag a card with the left mouse button onto a corner pile; right-click a card to turn "
+        "it over. The card under the pointer is named after Current Card."));
     // The surface is made at the widget's size, so the size comes before any card.
     const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);
     picTable_->move(table.topLeft());
