@@ -44,7 +44,8 @@ public:
     }
 
     int heardOfLabel(QAccessible::Event type) const {
-        return int(std::count(heard.begin(), heard.end(), std::pair<QObject*, QAccessible::Event>(label, type)));
+        return int(std::count(heard.begin(), heard.end(),
+                              std::pair<QObject*, QAccessible::Event>(label, type)));
     }
     QPoint pointAt(const char* notation) const {
         for (const auto& card : tracker().cards())
@@ -84,15 +85,14 @@ TEST_F(CurrentCardAnnouncementTest, EachChangeOfTheCardIsAnnouncedOnce) {
     QString last = label->text();
     for (const auto& step : steps) {
         const QPoint at = step.where();
+        // On a real screen the pointer is moved by the X server, and its move comes back as
+        // an event; a press goes where the pointer is, as a hand's would.
+        QTest::mouseMove(table, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return label->text() == step.text; }, 5000))
+            << step.what << ": the label reads " << label->text().toStdString();
         if (step.press) {
             QTest::mousePress(table, Qt::MiddleButton, {}, at);
             QTest::mouseRelease(table, Qt::MiddleButton, {}, at);
-        } else {
-            // On a real screen the pointer is moved by the X server, and its move comes back
-            // as an event.
-            QTest::mouseMove(table, at);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return label->text() == step.text; }, 5000))
-                << step.what << ": the label reads " << label->text().toStdString();
         }
         ASSERT_EQ(label->text(), step.text) << step.what;
         if (last != step.text) ++changes;

@@ -15,6 +15,7 @@ import os
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -69,11 +70,15 @@ def spawn(command, started, **options):
 
 
 def start_xvfb(started, deadline):
-    """Starts an X server on a display nobody uses and returns that display's name."""
+    """Starts an X server on a display nobody uses and returns that display's name. It listens
+    only on Linux's abstract socket: others on the machine clean up /tmp/.X11-unix, and a
+    socket file there could be removed under the tests. It never resets: by default an X
+    server resets when its last client leaves, and refuses the next one meanwhile."""
     read_end, write_end = os.pipe()
     try:
-        spawn(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
-               "1024x768x24"], started, pass_fds=(write_end,), stdout=subprocess.DEVNULL)
+        spawn(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-nolisten", "unix",
+               "-noreset", "-screen", "0", "1024x768x24"], started, pass_fds=(write_end,),
+              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         write_end = None
         number = b""
@@ -90,6 +95,17 @@ def start_xvfb(started, deadline):
         os.close(read_end)
         if write_end is not None:
             os.close(write_end)
+
+
+def x_server_answers(display):
+    """Whether the display's abstract socket takes a connection, for diagnosing a failure."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        probe.settimeout(2.0)
+        try:
+            probe.connect("\0/tmp/.X11-unix/X" + display.lstrip(":"))
+            return True
+        except OSError:
+            return False
 
 
 def wait_for_accessibility_bus(deadline):

@@ -91,7 +91,9 @@ def wait_for(what, find, program, seconds=WAIT):
         if found:
             return found
         if program.poll() is not None:
-            raise Failure(f"{what}: the program ended with status {program.returncode}")
+            display = os.environ.get("DISPLAY", "")
+            raise Failure(f"{what}: the program ended with status {program.returncode} "
+                          f"(X display {display} answers: {desktop.x_server_answers(display)})")
         if time.monotonic() > deadline:
             raise Failure(f"{what}: not there after {seconds} s ({last_error})")
         time.sleep(0.1)
