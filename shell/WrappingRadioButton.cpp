@@ -45,7 +45,9 @@ void WrappingRadioButton::focusInEvent(QFocusEvent* event) {
     const bool tabbed =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (tabbed && !isChecked() && autoExclusive() && parentWidget()) {
-        for (auto* option : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const auto group =
+            parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        for (auto* option : group) {
             if (option->isChecked() && option->autoExclusive()) {
                 option->setFocus(event->reason());
                 return;

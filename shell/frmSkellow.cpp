@@ -46,6 +46,8 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
 
     lblCurrentCard_ = new QLabel(this);
     lblCurrentCard_->setObjectName(QStringLiteral("lblCurrentCard"));
+    // No accessible name of its own: QLabel then names itself by its text and announces each
+    // new text to assistive technology, once, and nothing when the text stays the same.
     place(*lblCurrentCard_, 1560, 6240, 2775, 255);
     // Top-aligned like its caption, so the two read on one line; a little air at the left.
     lblCurrentCard_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -51,6 +51,8 @@ def run_under_private_bus(argv, timeout):
     if os.environ.get(PRIVATE_BUS):
         return None
     env = dict(os.environ, **{PRIVATE_BUS: "1"})
+    # A bus named outright would be used instead of the private one.
+    env.pop("AT_SPI_BUS_ADDRESS", None)
     process = subprocess.Popen(["dbus-run-session", "--", sys.executable, *argv], env=env,
                                start_new_session=True)
     try:
