@@ -15,10 +15,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the binary links come from dpkg-shlibdeps. Qt loads its platform plugin (xcb,
-# wayland) at run time, which shlibdeps cannot see, and libqt6gui6 only recommends the package
-# that holds it; without it the program cannot open a window.
+# The dependencies are the libraries the binary links, found by dpkg-shlibdeps. The one thing
+# loaded at run time, the X11 platform plugin, ships in libqt6gui6 itself, and the fonts come
+# with fontconfig, which libqt6gui6 depends on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 
 include(CPack)

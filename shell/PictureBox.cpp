@@ -2,6 +2,7 @@
 
 #include "cards/CardCodes.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,9 +27,22 @@ bool shiftHeld(const QMouseEvent* event) { return event->modifiers() & Qt::Shift
 float twipsX(const QMouseEvent* event) { return float(event->position().x() * twipsPerPixel); }
 float twipsY(const QMouseEvent* event) { return float(event->position().y() * twipsPerPixel); }
 
+// Qt would show a plain widget as an empty pane; a picture box says what it is.
+QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
+    auto* box = className == QLatin1String("PictureBox") ? qobject_cast<PictureBox*>(object)
+                                                         : nullptr;
+    return box ? new QAccessibleWidget(box, box->accessibleRole()) : nullptr;
+}
+
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent, QAccessible::Role role)
+    : QWidget(parent), accessibleRole_(role) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureBoxAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     // Every pixel comes from the kept image: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -2,6 +2,7 @@
 
 #include "shell/RetainedImage.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <memory>
@@ -18,8 +19,11 @@ public:
     static constexpr int rightButton = 2;
     static constexpr int middleButton = 4;
 
-    explicit PictureBox(QWidget* parent = nullptr);
+    // Assistive technology sees the box in `role`: a still picture unless told otherwise.
+    explicit PictureBox(QWidget* parent = nullptr, QAccessible::Role role = QAccessible::Graphic);
     ~PictureBox() override;
+
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
 
     // The surface the cards paint on. It is kept at the widget's size and device pixel ratio.
     RetainedImage& surface();
@@ -50,4 +54,5 @@ private:
     QRect pending_;
     QPalette::ColorRole backRole_ = QPalette::Button;
     QPalette::ColorRole foreRole_ = QPalette::ButtonText;
+    QAccessible::Role accessibleRole_;
 };

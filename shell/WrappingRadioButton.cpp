@@ -1,5 +1,6 @@
 #include "shell/WrappingRadioButton.h"
 
+#include <QFocusEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -38,3 +39,20 @@ void WrappingRadioButton::paintEvent(QPaintEvent*) {
 }
 
 bool WrappingRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void WrappingRadioButton::focusInEvent(QFocusEvent* event) {
+    // Qt stops Tab at the group's first option, whether or not it is the one chosen.
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && !isChecked() && autoExclusive() && parentWidget()) {
+        const auto group =
+            parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        for (auto* option : group) {
+            if (option->isChecked() && option->autoExclusive()) {
+                option->setFocus(event->reason());
+                return;
+            }
+        }
+    }
+    QRadioButton::focusInEvent(event);
+}

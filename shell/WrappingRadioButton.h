@@ -4,6 +4,7 @@
 
 // An option button whose caption wraps onto further lines within its width, centred
 // vertically beside the indicator. The whole control takes the click, not just the text.
+// Tab into its group lands on the option that is on, from where the arrows choose.
 class WrappingRadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -16,4 +17,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    void focusInEvent(QFocusEvent* event) override;
 };

@@ -54,6 +54,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     // The icon as it is, 32 pixels square.
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAccessibleName(QString::fromLatin1(programTitle) + QStringLiteral(" icon"));
     picIcon->setPixmap(art::programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     picIcon->setGeometry(QRect(WindowLayout::twipsRect(240, 240, 540, 540).topLeft(), QSize(32, 32)));
 

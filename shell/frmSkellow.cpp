@@ -28,8 +28,13 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
     setFont(WindowLayout::windowFont());
     resize(WindowLayout::pixels(9525), WindowLayout::pixels(6630));
 
-    picTable_ = new PictureBox(this);
+    // Played with the mouse only; its description tells how.
+    picTable_ = new PictureBox(this, QAccessible::Canvas);
     picTable_->setObjectName(QStringLiteral("picTable"));
+    picTable_->setAccessibleName(QStringLiteral("Card table"));
+    picTable_->setAccessibleDescription(QStringLiteral(
+        "Drag a card with the left mouse button onto a corner pile; right-click a card to turn "
+        "it over. The card under the pointer is named after Current Card."));
     // The surface is made at the widget's size, so the size comes before any card.
     const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);
     picTable_->move(table.topLeft());
@@ -41,6 +46,8 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
 
     lblCurrentCard_ = new QLabel(this);
     lblCurrentCard_->setObjectName(QStringLiteral("lblCurrentCard"));
+    // No accessible name of its own: QLabel then names itself by its text and announces each
+    // new text to assistive technology, once, and nothing when the text stays the same.
     place(*lblCurrentCard_, 1560, 6240, 2775, 255);
     // Top-aligned like its caption, so the two read on one line; a little air at the left.
     lblCurrentCard_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -87,6 +87,15 @@ PictureBox* makePreview(QWidget* frame, const char* name) {
     return preview;
 }
 
+QString sizeWord(CardSize size) {
+    switch (size) {
+    case CardSize::Small: return QStringLiteral("small");
+    case CardSize::Medium: return QStringLiteral("medium");
+    case CardSize::Normal: break;
+    }
+    return QStringLiteral("normal");
+}
+
 } // namespace
 
 frmSkellowOptions::frmSkellowOptions(QWidget* parent)
@@ -139,6 +148,8 @@ void frmSkellowOptions::createControls() {
     sldBackDesign_->setTickPosition(QSlider::TicksBothSides);
     sldBackDesign_->setTickInterval(1);
     sldBackDesign_->setPageStep(1);
+    // Otherwise named after its frame; its description says which design is chosen.
+    sldBackDesign_->setAccessibleName(QStringLiteral("Back design"));
     tabOrder[7] = sldBackDesign_;
     pctBackDesign_ = makePreview(fraBackDesign, "pctBackDesign");
 
@@ -241,6 +252,7 @@ void frmSkellowOptions::load() {
     sizePreview_->setRankAndSuit(rank::ace, suit::spade);
     centrePreview(*sizePreview_, pctCardSize_->surface());
     sizePreview_->draw();
+    describeSizePreview();
 
     backPreview_ = std::make_shared<Card>();
     sldBackDesign_->setMinimum(1);
@@ -250,6 +262,7 @@ void frmSkellowOptions::load() {
                                 Visibility::Single, sldBackDesign_->value());
     centrePreview(*backPreview_, pctBackDesign_->surface());
     backPreview_->draw();
+    describeBackDesign();
     // Connected only now: setting the range and the first position is not the player's move.
     connect(sldBackDesign_, &QSlider::valueChanged, this, &frmSkellowOptions::backDesignChosen);
 
@@ -272,6 +285,7 @@ void frmSkellowOptions::cardSizeChosen(CardSize size) {
     centrePreview(*sizePreview_, pctCardSize_->surface());
     pctCardSize_->surface().clear();
     sizePreview_->draw();
+    describeSizePreview();
 }
 
 void frmSkellowOptions::backDesignChosen() {
@@ -279,6 +293,21 @@ void frmSkellowOptions::backDesignChosen() {
     backPreview_->setAttributes(&pctBackDesign_->surface(), CardSize::Normal, FaceDir::Down,
                                 Visibility::Single, sldBackDesign_->value());
     backPreview_->draw();
+    describeBackDesign();
+}
+
+// The previews are pictures without a caption: their names say what they show.
+void frmSkellowOptions::describeSizePreview() {
+    pctCardSize_->setAccessibleName(QStringLiteral("Card size preview: Ace of Spades, %1 size")
+                                        .arg(sizeWord(sizePreview_->size())));
+}
+
+void frmSkellowOptions::describeBackDesign() {
+    const QString design = QStringLiteral("Back design %1 of %2")
+                               .arg(backPreview_->backStyle())
+                               .arg(sldBackDesign_->maximum());
+    pctBackDesign_->setAccessibleName(design);
+    sldBackDesign_->setAccessibleDescription(design);
 }
 
 void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckType) {

@@ -47,6 +47,8 @@ private:
     void load();
     void cardSizeChosen(CardSize size);
     void backDesignChosen();
+    void describeSizePreview();
+    void describeBackDesign();
     void deckTypeChosen(const QString& description, DeckType dckType);
     void play();
     void exit();
