@@ -1,7 +1,6 @@
 #include "windows/WindowTest.h"
 
 #include "shell/frmAbout.h"
-#include "shell/frmSkellowOptions.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -72,22 +71,9 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(focus, key, modifiers);
 }
 
-class OptionsAccessibilityTest : public WindowTest {
+class OptionsAccessibilityTest : public OptionsWindowTest {
 protected:
-    OptionsAccessibilityTest() {
-        MainMod::Main();
-        dialog().setStartGame([this](CardSize size, std::int32_t backStyle, FaceDir faceDir,
-                                     DeckType dckType, SortOrder sortOrder, bool inPile) {
-            started.push_back({code(size), backStyle, code(faceDir), code(dckType),
-                               code(sortOrder), inPile ? 1 : 0});
-        });
-    }
-
-    static frmSkellowOptions& dialog() { return MainMod::optionsWindow(); }
     static QWidget& named(const char* name) { return control(dialog(), name); }
-
-    // size, back style, face direction, deck type, sort order, in pile.
-    std::vector<std::vector<int>> started;
 };
 
 TEST_F(OptionsAccessibilityTest, EveryControlHasItsNameRoleAndState) {
@@ -200,14 +186,14 @@ TEST_F(OptionsAccessibilityTest, ArrowKeysChooseWithinAGroupAsAClickDoes) {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    EXPECT_EQ(started, (std::vector<std::vector<int>>{{1, 3, 0, 2, 1, 1}}));
+    EXPECT_EQ(starts, (std::vector<StartArgs>{{1, 3, 0, 2, 1, true}}));
 }
 
 TEST_F(OptionsAccessibilityTest, AccessKeysPressPlayAndExit) {
     activate(dialog());
     press(Qt::Key_P, Qt::AltModifier);
-    EXPECT_TRUE(eventually([&] { return !started.empty(); })) << "Alt+P plays";
-    EXPECT_EQ(started, (std::vector<std::vector<int>>{{2, 1, -1, 1, 0, 0}}));
+    EXPECT_TRUE(eventually([&] { return !starts.empty(); })) << "Alt+P plays";
+    EXPECT_EQ(starts, (std::vector<StartArgs>{{2, 1, -1, 1, 0, false}}));
     EXPECT_EQ(programEnds, 0);
 }
 
@@ -219,7 +205,7 @@ TEST_P(OptionsExitKeysTest, ExitWithoutAGame) {
     const auto [key, alt] = GetParam();
     press(key, alt ? Qt::AltModifier : Qt::NoModifier);
     EXPECT_TRUE(eventually([&] { return programEnds == 1; }));
-    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(starts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AltXAndEsc, OptionsExitKeysTest,

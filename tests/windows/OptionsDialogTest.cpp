@@ -1,7 +1,6 @@
 #include "windows/WindowTest.h"
 
 #include "shell/RetainedImage.h"
-#include "shell/frmSkellowOptions.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -14,36 +13,13 @@
 
 namespace {
 
-// What Play hands to the set-up, as codes.
-struct StartArgs {
-    int size, backStyle, faceDir, dckType, sortOrder;
-    bool inPile;
-    bool operator==(const StartArgs&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const StartArgs& a) {
-    return out << "{" << a.size << "," << a.backStyle << "," << a.faceDir << "," << a.dckType
-               << "," << a.sortOrder << "," << a.inPile << "}";
-}
-
 const StartArgs defaults{2, 1, -1, 1, 0, false};
 
 const char* const frames[] = {"fraCardSize", "fraCardOrder", "fraFaceDir", "fraLayout",
                               "fraDeckType"};
 
-class OptionsDialogTest : public WindowTest {
+class OptionsDialogTest : public OptionsWindowTest {
 protected:
-    OptionsDialogTest() {
-        MainMod::Main();
-        dialog().setStartGame([this](CardSize size, std::int32_t backStyle, FaceDir faceDir,
-                                     DeckType dckType, SortOrder sortOrder, bool inPile) {
-            starts.push_back({code(size), backStyle, code(faceDir), code(dckType), code(sortOrder),
-                              inPile});
-        });
-    }
-
-    static frmSkellowOptions& dialog() { return MainMod::optionsWindow(); }
-
     void clickOption(const char* name) { click(control(dialog(), name)); }
     void play() { click(control(dialog(), "cmdPlay")); }
 
@@ -62,8 +38,6 @@ protected:
     QImage preview(const char* name) {
         return control<PictureBox>(dialog(), name).surface().image().copy();
     }
-
-    std::vector<StartArgs> starts;
 };
 
 TEST_F(OptionsDialogTest, PlayWithoutTouchingAnythingPassesTheDefaults) {

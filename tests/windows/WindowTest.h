@@ -5,6 +5,7 @@
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSkellow.h"
+#include "shell/frmSkellowOptions.h"
 #include "support/MessageRecorder.h"
 #include "support/TablePixels.h"
 #include "table/CardGeometry.h"
@@ -21,6 +22,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -87,4 +89,33 @@ protected:
     }
 
     PictureBox* table = nullptr;
+};
+
+// What Play hands to the set-up, as codes.
+struct StartArgs {
+    int size, backStyle, faceDir, dckType, sortOrder;
+    bool inPile;
+    bool operator==(const StartArgs&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const StartArgs& a) {
+    return out << "{" << a.size << "," << a.backStyle << "," << a.faceDir << "," << a.dckType
+               << "," << a.sortOrder << "," << a.inPile << "}";
+}
+
+// The options dialog shown, each Play recorded instead of starting a game.
+class OptionsWindowTest : public WindowTest {
+protected:
+    OptionsWindowTest() {
+        MainMod::Main();
+        dialog().setStartGame([this](CardSize size, std::int32_t backStyle, FaceDir faceDir,
+                                     DeckType dckType, SortOrder sortOrder, bool inPile) {
+            starts.push_back({code(size), backStyle, code(faceDir), code(dckType), code(sortOrder),
+                              inPile});
+        });
+    }
+
+    static frmSkellowOptions& dialog() { return MainMod::optionsWindow(); }
+
+    std::vector<StartArgs> starts;
 };
