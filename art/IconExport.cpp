@@ -1,6 +1,6 @@
-// icon-export OUTDIR NAME: the program icon laid out as the hicolor icon theme wants it,
-// OUTDIR/<N>x<N>/apps/NAME.png for each size a desktop asks for and
-// OUTDIR/scalable/apps/NAME.svg. Needs no display: it only paints into images.
+// icon-export OUTDIR NAME SIZE...: the program icon laid out as the hicolor icon theme wants
+// it, OUTDIR/<N>x<N>/apps/NAME.png for each size given and OUTDIR/scalable/apps/NAME.svg.
+// Needs no display: it only paints into images.
 
 #include "art/CardArt.h"
 #include "art/IconDesign.h"
@@ -12,8 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
 
 // The SVG's tile edge is as wide as the 128 px icon's: one pixel there, two at 256, and
 // still a faint line at the small sizes the PNGs do not cover. The tests compare the SVG
@@ -105,14 +103,20 @@ bool makeFolder(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: icon-export OUTDIR NAME\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: icon-export OUTDIR NAME SIZE...\n");
         return 2;
     }
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
 
-    for (const int size : kSizes) {
+    for (int arg = 3; arg < argc; ++arg) {
+        bool ok = false;
+        const int size = QString::fromLocal8Bit(argv[arg]).toInt(&ok);
+        if (!ok || size <= 0) {
+            std::fprintf(stderr, "icon-export: not a size: %s\n", argv[arg]);
+            return 2;
+        }
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
         const QString file = folder + QLatin1Char('/') + name + QLatin1String(".png");
         if (!makeFolder(folder))
