@@ -298,8 +298,9 @@ void frmSkellowOptions::backDesignChosen() {
 
 // The previews are pictures without a caption: their names say what they show.
 void frmSkellowOptions::describeSizePreview() {
-    pctCardSize_->setAccessibleName(QStringLiteral("Card size preview: Ace of Spades, %1 size")
-                                        .arg(sizeWord(sizePreview_->size())));
+    pctCardSize_->setAccessibleName(QStringLiteral("Card size preview: %1, %2 size")
+                                        .arg(QString::fromStdString(sizePreview_->getStr()),
+                                             sizeWord(sizePreview_->size())));
 }
 
 void frmSkellowOptions::describeBackDesign() {
