@@ -14,9 +14,9 @@ namespace art {
 
 namespace {
 
-constexpr qreal kMargin = 3.5;                  // white border all round
-constexpr qreal kFrameInset = 2.2;              // coloured rule inside the border
-constexpr QRectF kField{8.5, 8.5, 64, 109};     // where the pattern runs
+constexpr qreal kMargin = 3.5;              // white border all round
+constexpr qreal kFrameInset = 2.2;          // coloured rule inside the border
+constexpr QRectF kField{8.5, 8.5, 64, 109}; // where the pattern runs
 
 struct BackInks {
     QColor ground;
@@ -35,8 +35,7 @@ struct Back {
     QPainterPath rules; // main ink, the frame round the pattern
 };
 
-void addLozenge(QPainterPath& into, QPointF c, qreal rx, qreal ry)
-{
+void addLozenge(QPainterPath& into, QPointF c, qreal rx, qreal ry) {
     into.moveTo(c.x(), c.y() - ry);
     into.lineTo(c.x() + rx, c.y());
     into.lineTo(c.x(), c.y() + ry);
@@ -45,9 +44,7 @@ void addLozenge(QPainterPath& into, QPointF c, qreal rx, qreal ry)
 }
 
 // Points of a staggered grid covering the field, one step past each edge so it is cut cleanly.
-template <typename Each>
-void grid(qreal dx, qreal dy, Each each)
-{
+template <typename Each> void grid(qreal dx, qreal dy, Each each) {
     const QPointF mid = kField.center();
     const int cols = static_cast<int>(kField.width() / dx / 2) + 2;
     const int rows = static_cast<int>(kField.height() / dy / 2) + 2;
@@ -57,8 +54,7 @@ void grid(qreal dx, qreal dy, Each each)
 }
 
 // Style 1: the four suits in turn, with little lozenges between them.
-void suitsInTurn(Back& b)
-{
+void suitsInTurn(Back& b) {
     grid(10, 9, [&](QPointF at, int r, int c) {
         addSuit(b.main, ((r + c) % 4 + 4) % 4, at, 5.8, r % 2 != 0);
         addLozenge(b.second, at + QPointF(5, 0), 1.5, 2.2);
@@ -66,8 +62,7 @@ void suitsInTurn(Back& b)
 }
 
 // Style 2: a trellis with a club in each opening and a knot where its bars cross.
-void clubTrellis(Back& b)
-{
+void clubTrellis(Back& b) {
     constexpr qreal kCell = 10; // the openings are squares standing on a corner, this wide
     grid(kCell, kCell / 2, [&](QPointF at, int, int) {
         addSuit(b.main, Club, at, 4.8);
@@ -92,8 +87,7 @@ void clubTrellis(Back& b)
 }
 
 // Style 3: hearts head to tail in alternate rows, dotted in between.
-void hearts(Back& b)
-{
+void hearts(Back& b) {
     grid(8, 8, [&](QPointF at, int r, int) {
         addSuit(b.main, Heart, at, 5.6, r % 2 != 0);
         b.second.addEllipse(at + QPointF(4, 0), 1.3, 1.3);
@@ -101,8 +95,7 @@ void hearts(Back& b)
 }
 
 // Style 4: rows of spades in one ink and diamonds in the other.
-void spadesAndDiamonds(Back& b)
-{
+void spadesAndDiamonds(Back& b) {
     grid(9, 7.5, [&](QPointF at, int r, int) {
         if (r % 2 == 0)
             addSuit(b.main, Spade, at, 5.8);
@@ -111,8 +104,7 @@ void spadesAndDiamonds(Back& b)
     });
 }
 
-Back buildBack(int style)
-{
+Back buildBack(int style) {
     static const std::array<BackInks, 4> inks{{
         {QColor(0xdc, 0xd4, 0xf2), QColor(0x24, 0x3f, 0x9a), QColor(0xf0, 0xb8, 0x1a)},
         {QColor(0xfd, 0xf6, 0xc3), QColor(0x1d, 0x74, 0x38), QColor(0x7c, 0xd6, 0xe0)},
@@ -124,10 +116,18 @@ Back buildBack(int style)
     b.main.setFillRule(Qt::WindingFill);
     b.second.setFillRule(Qt::WindingFill);
     switch (style) {
-    case 1: suitsInTurn(b); break;
-    case 2: clubTrellis(b); break;
-    case 3: hearts(b); break;
-    default: spadesAndDiamonds(b); break;
+    case 1:
+        suitsInTurn(b);
+        break;
+    case 2:
+        clubTrellis(b);
+        break;
+    case 3:
+        hearts(b);
+        break;
+    default:
+        spadesAndDiamonds(b);
+        break;
     }
     // A double rule frames the pattern: main ink outside, second ink inside.
     QPainterPathStroker rule;
@@ -145,24 +145,21 @@ Back buildBack(int style)
 }
 
 // Each back is built the first time it is painted: the options dialog shows only one.
-const Back& backOf(int style)
-{
+const Back& backOf(int style) {
     static std::array<std::unique_ptr<const Back>, 4> built;
     auto& back = built[static_cast<std::size_t>(style - 1)];
-    if (!back)
-        back = std::make_unique<const Back>(buildBack(style));
+    if (!back) back = std::make_unique<const Back>(buildBack(style));
     return *back;
 }
 
 } // namespace
 
-void paintBack(QPainter& p, const QRectF& target, int style)
-{
-    if (style < 1 || style > 4)
-        return;
+void paintBack(QPainter& p, const QRectF& target, int style) {
+    if (style < 1 || style > 4) return;
     const Back& b = backOf(style);
     const DesignSpace space(p, target, ink::paper);
-    p.fillRect(QRectF(kMargin, kMargin, kCardWidth - 2 * kMargin, kCardHeight - 2 * kMargin), b.ground);
+    p.fillRect(QRectF(kMargin, kMargin, kCardWidth - 2 * kMargin, kCardHeight - 2 * kMargin),
+               b.ground);
     // The pattern runs past its field and is clipped there: cheaper than cutting the paths.
     p.save();
     p.setClipRect(kField, Qt::IntersectClip);

@@ -1,12 +1,15 @@
 #pragma once
 #include <QIcon>
 #include <QImage>
-class QPainter; class QRectF;
+class QPainter;
+class QRectF;
 namespace art {
-// Suit codes of the game: 0 Diamond, 1 Club, 2 Heart, 3 Spade. Ranks 2..14 (11 Jack, 12 Queen, 13 King, 14 Ace).
-void paintFace(QPainter& p, const QRectF& target, int rank, int suit);  // any other rank/suit: paint nothing
+// Suit codes of the game: 0 Diamond, 1 Club, 2 Heart, 3 Spade. Ranks 2..14 (11 Jack, 12 Queen, 13
+// King, 14 Ace).
+void paintFace(QPainter& p, const QRectF& target, int rank,
+               int suit); // any other rank/suit: paint nothing
 void paintJoker(QPainter& p, const QRectF& target);
-void paintBack(QPainter& p, const QRectF& target, int style);            // style 1..4; other: nothing
+void paintBack(QPainter& p, const QRectF& target, int style); // style 1..4; other: nothing
 // Renders a picture into an image of exactly `devicePixels` size (already multiplied by the ratio)
 // with setDevicePixelRatio(dpr) applied. kind: 0 face, 1 joker, 2 back; a, b: rank/suit or style.
 QImage renderFace(int rank, int suit, QSize devicePixels, qreal dpr);
@@ -14,4 +17,4 @@ QImage renderJoker(QSize devicePixels, qreal dpr);
 QImage renderBack(int style, QSize devicePixels, qreal dpr);
 QIcon programIcon();          // 16, 24, 32, 48, 64, 128, 256 px sizes
 QImage iconImage(int pixels); // one square size of the icon
-}
+} // namespace art

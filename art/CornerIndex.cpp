@@ -16,15 +16,15 @@ constexpr qreal kSuitHeight = 8.0;
 constexpr qreal kSuitGap = 2.4;
 } // namespace
 
-QPainterPath cornerIndex(int rank, int suit)
-{
+QPainterPath cornerIndex(int rank, int suit) {
     QPainterPath one;
     one.setFillRule(Qt::WindingFill);
     QTransform t;
     t.translate(kCentreX, kRankTop);
     t.scale(kRankHeight, kRankHeight);
     one.addPath(t.map(rankGlyph(rank)));
-    addSuit(one, suit, {kCentreX, kRankTop + kRankHeight + kSuitGap + kSuitHeight / 2}, kSuitHeight);
+    addSuit(one, suit, {kCentreX, kRankTop + kRankHeight + kSuitGap + kSuitHeight / 2},
+            kSuitHeight);
 
     QTransform turn;
     turn.translate(kCardWidth, kCardHeight);

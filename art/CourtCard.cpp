@@ -21,21 +21,21 @@ constexpr qreal kSlant = 7;
 constexpr QPointF kPipAt{-18.5, -45}; // beside the head, on the side away from what is held
 constexpr qreal kPipHeight = 10;
 
-Dress dressFor(int suit)
-{
+Dress dressFor(int suit) {
     const bool redRobe = suit == Heart || suit == Club;
     return redRobe ? Dress{ink::red, ink::yellow} : Dress{ink::yellow, ink::red};
 }
 
-Sketch buildCourt(int rank, int suit)
-{
+Sketch buildCourt(int rank, int suit) {
     const QPointF mid = kPanel.center();
-    const QPainterPath upper = polygon({kPanel.topLeft(), kPanel.topRight(),
+    const QPainterPath upper = polygon({kPanel.topLeft(),
+                                        kPanel.topRight(),
                                         {kPanel.right(), mid.y() - kSlant},
                                         {kPanel.left(), mid.y() + kSlant}});
     const QPainterPath lower = polygon({{kPanel.left(), mid.y() + kSlant},
                                         {kPanel.right(), mid.y() - kSlant},
-                                        kPanel.bottomRight(), kPanel.bottomLeft()});
+                                        kPanel.bottomRight(),
+                                        kPanel.bottomLeft()});
 
     // Diamonds and Clubs face the other way.
     const bool mirrored = suit == Diamond || suit == Club;
@@ -46,13 +46,11 @@ Sketch buildCourt(int rank, int suit)
 
     QTransform top;
     top.translate(mid.x(), mid.y());
-    if (mirrored)
-        top.scale(-1, 1);
+    if (mirrored) top.scale(-1, 1);
     QTransform bottom;
     bottom.translate(mid.x(), mid.y());
     bottom.rotate(180);
-    if (mirrored)
-        bottom.scale(-1, 1);
+    if (mirrored) bottom.scale(-1, 1);
 
     Sketch card = half.placed(top, upper);
     card.append(half.placed(bottom, lower));
@@ -73,8 +71,7 @@ struct CourtCache {
 
 } // namespace
 
-void paintCourt(QPainter& p, int rank, int suit)
-{
+void paintCourt(QPainter& p, int rank, int suit) {
     static CourtCache cache;
     const auto i = static_cast<std::size_t>((rank - 11) * 4 + suit);
     std::call_once(cache.once[i], [&] { cache.cards[i] = buildCourt(rank, suit); });

@@ -19,8 +19,7 @@ constexpr qreal kHandX = 15.5; // the hand holding sword, flower or halberd
 constexpr qreal kHandY = -10.0;
 constexpr qreal kThin = 0.4;
 
-Sketch& intoPlace(Sketch& head, Sketch& into)
-{
+Sketch& intoPlace(Sketch& head, Sketch& into) {
     QTransform t;
     t.translate(0, kHeadY);
     t.scale(kHeadScale, kHeadScale);
@@ -30,8 +29,7 @@ Sketch& intoPlace(Sketch& head, Sketch& into)
     return into;
 }
 
-QPainterPath robeShape()
-{
+QPainterPath robeShape() {
     QPainterPath p;
     p.moveTo(-6, -27.5);
     p.cubicTo(-16, -27.5, -25, -26, -27, -19);
@@ -44,8 +42,7 @@ QPainterPath robeShape()
 }
 
 // Small lozenges printed all over a robe, cut to the robe's outline.
-QPainterPath robePattern(const QPainterPath& robe)
-{
+QPainterPath robePattern(const QPainterPath& robe) {
     QPainterPath dots;
     for (int row = 0; row < 10; ++row) {
         for (int col = -7; col <= 7; ++col) {
@@ -57,8 +54,7 @@ QPainterPath robePattern(const QPainterPath& robe)
     return cutTo(dots, robe);
 }
 
-void robe(Sketch& s, const Dress& d)
-{
+void robe(Sketch& s, const Dress& d) {
     const QPainterPath body = robeShape();
     s.fill(body, d.robe);
     s.fill(robePattern(body), ink::black, 0);
@@ -100,24 +96,23 @@ void robe(Sketch& s, const Dress& d)
         stripes.cubicTo(15 + i * 3, -21, 14 + i * 2.6, -17, 13 + i * 2.6, -13.5 + i * 1.1);
     }
     s.line(stripes, 0.55, d.robe);
-    s.fill(polygon({{kHandX - 3.9, kHandY - 3.8}, {kHandX + 4.6, kHandY - 0.8},
-                    {kHandX + 4.1, kHandY + 0.8}, {kHandX - 3.9, kHandY - 2.0}}),
+    s.fill(polygon({{kHandX - 3.9, kHandY - 3.8},
+                    {kHandX + 4.6, kHandY - 0.8},
+                    {kHandX + 4.1, kHandY + 0.8},
+                    {kHandX - 3.9, kHandY - 2.0}}),
            ink::paper, 0.4);
 }
 
-void neck(Sketch& s)
-{
+void neck(Sketch& s) {
     s.fill(polygon({{-3.2, -26}, {3.2, -26}, {3.3, -22}, {-3.3, -22}}), ink::skin);
 }
 
-void face(Sketch& s, qreal rx, qreal ry)
-{
+void face(Sketch& s, qreal rx, qreal ry) {
     s.fill(ellipse(0, kFaceY, rx, ry), ink::skin);
 }
 
 // Eyes, brows and nose, shared by all three; the mouth is each figure's own.
-void features(Sketch& s, bool lashes)
-{
+void features(Sketch& s, bool lashes) {
     s.fill(withMirror(ellipse(2.6, kFaceY - 1.6, 1.15, 0.6)), ink::black, 0);
     QPainterPath brows;
     brows.moveTo(-4.4, kFaceY - 3.5);
@@ -136,8 +131,7 @@ void features(Sketch& s, bool lashes)
     s.line(nose, kThin, ink::black);
 }
 
-void mouth(Sketch& s, qreal y, qreal halfWidth)
-{
+void mouth(Sketch& s, qreal y, qreal halfWidth) {
     QPainterPath lips;
     lips.moveTo(-halfWidth, y);
     lips.quadTo(0, y - 0.9, halfWidth, y);
@@ -146,8 +140,7 @@ void mouth(Sketch& s, qreal y, qreal halfWidth)
 }
 
 // A crown band with `points` spikes tipped by balls, over a red cap.
-void crown(Sketch& s, qreal halfWidth, qreal bandTop, qreal height, int points)
-{
+void crown(Sketch& s, qreal halfWidth, qreal bandTop, qreal height, int points) {
     QPainterPath cap;
     cap.moveTo(-halfWidth + 1, bandTop);
     cap.cubicTo(-halfWidth + 1, bandTop - height - 1, halfWidth - 1, bandTop - height - 1,
@@ -164,8 +157,7 @@ void crown(Sketch& s, qreal halfWidth, qreal bandTop, qreal height, int points)
         const bool tip = i % 2 == 0;
         const qreal y = bandTop - (tip ? height : height * 0.45);
         spikes.lineTo(x, y);
-        if (tip)
-            balls.addEllipse(QPointF(x, y - 0.9), 1.05, 1.05);
+        if (tip) balls.addEllipse(QPointF(x, y - 0.9), 1.05, 1.05);
     }
     spikes.lineTo(halfWidth, bandTop);
     spikes.closeSubpath();
@@ -181,16 +173,16 @@ void crown(Sketch& s, qreal halfWidth, qreal bandTop, qreal height, int points)
     s.fill(jewels, ink::red, 0.3);
 }
 
-void pommelAndGuard(Sketch& s)
-{
-    s.fill(polygon({{kHandX - 4.5, kHandY - 5.2}, {kHandX + 4.5, kHandY - 5.2}, {kHandX + 4.5, kHandY - 3.6},
+void pommelAndGuard(Sketch& s) {
+    s.fill(polygon({{kHandX - 4.5, kHandY - 5.2},
+                    {kHandX + 4.5, kHandY - 5.2},
+                    {kHandX + 4.5, kHandY - 3.6},
                     {kHandX - 4.5, kHandY - 3.6}}),
            ink::yellow);
     s.fill(ellipse(kHandX, kHandY + 4.4, 1.6, 1.6), ink::yellow);
 }
 
-void hand(Sketch& s)
-{
+void hand(Sketch& s) {
     // A fist round the shaft: knuckles towards us, a thumb over the top.
     QPainterPath fist;
     fist.addRoundedRect(QRectF(kHandX - 3, kHandY - 2, 6, 4.4), 1.8, 1.8);
@@ -204,8 +196,7 @@ void hand(Sketch& s)
 }
 
 // Ermine: white fur spotted with black tails.
-void ermineCollar(Sketch& s)
-{
+void ermineCollar(Sketch& s) {
     QPainterPath c;
     c.moveTo(-25.5, -18);
     c.cubicTo(-19, -26, -10, -28.5, 0, -28.5);
@@ -218,17 +209,19 @@ void ermineCollar(Sketch& s)
     QPainterPath tails;
     for (const QPointF at : {QPointF(-19, -20.5), QPointF(-12, -24.2), QPointF(-4.5, -25.8),
                              QPointF(4.5, -25.8), QPointF(12, -24.2), QPointF(19, -20.5)}) {
-        tails.addPath(polygon({{at.x(), at.y() - 1.2}, {at.x() + 0.7, at.y() + 0.9},
-                               {at.x() - 0.7, at.y() + 0.9}}));
+        tails.addPath(polygon(
+            {{at.x(), at.y() - 1.2}, {at.x() + 0.7, at.y() + 0.9}, {at.x() - 0.7, at.y() + 0.9}}));
     }
     s.fill(tails, ink::black, 0);
 }
 
-Sketch king(const Dress& d)
-{
+Sketch king(const Dress& d) {
     Sketch s;
     // The sword stands behind him, point up.
-    s.fill(polygon({{kHandX - 1.5, kHandY - 4}, {kHandX - 1.5, -50}, {kHandX, -54}, {kHandX + 1.5, -50},
+    s.fill(polygon({{kHandX - 1.5, kHandY - 4},
+                    {kHandX - 1.5, -50},
+                    {kHandX, -54},
+                    {kHandX + 1.5, -50},
                     {kHandX + 1.5, kHandY - 4}}),
            ink::steel);
     QPainterPath fuller;
@@ -278,8 +271,7 @@ Sketch king(const Dress& d)
     return s;
 }
 
-Sketch queen(const Dress& d)
-{
+Sketch queen(const Dress& d) {
     Sketch s;
     // Long hair falls behind her shoulders.
     Sketch h;
@@ -343,12 +335,12 @@ Sketch queen(const Dress& d)
     return s;
 }
 
-Sketch jack(const Dress& d)
-{
+Sketch jack(const Dress& d) {
     Sketch s;
     // The halberd: a long shaft, a spear point and an axe blade.
-    s.fill(polygon({{kHandX - 0.8, -46}, {kHandX + 0.8, -46}, {kHandX + 0.8, 4}, {kHandX - 0.8, 4}}),
-           ink::yellow);
+    s.fill(
+        polygon({{kHandX - 0.8, -46}, {kHandX + 0.8, -46}, {kHandX + 0.8, 4}, {kHandX - 0.8, 4}}),
+        ink::yellow);
     s.fill(polygon({{kHandX - 1.4, -47}, {kHandX, -55}, {kHandX + 1.4, -47}}), ink::steel);
     QPainterPath axe;
     axe.moveTo(kHandX + 0.8, -46);
@@ -357,7 +349,8 @@ Sketch jack(const Dress& d)
     axe.cubicTo(kHandX + 5, -38, kHandX + 3, -39, kHandX + 0.8, -39.5);
     axe.closeSubpath();
     s.fill(axe, ink::steel);
-    s.fill(polygon({{kHandX - 0.8, -45}, {kHandX - 4.2, -43.2}, {kHandX - 0.8, -41.6}}), ink::steel);
+    s.fill(polygon({{kHandX - 0.8, -45}, {kHandX - 4.2, -43.2}, {kHandX - 0.8, -41.6}}),
+           ink::steel);
     robe(s, d);
     // A small pleated collar.
     QPainterPath collar;
@@ -411,12 +404,14 @@ Sketch jack(const Dress& d)
 
 } // namespace
 
-Sketch courtHalf(int rank, const Dress& dress)
-{
+Sketch courtHalf(int rank, const Dress& dress) {
     switch (rank) {
-    case 11: return jack(dress);
-    case 12: return queen(dress);
-    default: return king(dress);
+    case 11:
+        return jack(dress);
+    case 12:
+        return queen(dress);
+    default:
+        return king(dress);
     }
 }
 

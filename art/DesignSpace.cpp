@@ -4,8 +4,7 @@
 
 namespace art {
 
-DesignSpace::DesignSpace(QPainter& p, const QRectF& target, const QColor& ground) : painter_(p)
-{
+DesignSpace::DesignSpace(QPainter& p, const QRectF& target, const QColor& ground) : painter_(p) {
     p.save();
     // The ground is laid without antialiasing so the edge pixels are fully opaque.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -18,8 +17,7 @@ DesignSpace::DesignSpace(QPainter& p, const QRectF& target, const QColor& ground
     p.setPen(Qt::NoPen);
 }
 
-DesignSpace::~DesignSpace()
-{
+DesignSpace::~DesignSpace() {
     painter_.restore();
 }
 

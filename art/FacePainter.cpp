@@ -16,14 +16,12 @@ namespace art {
 
 namespace {
 
-qreal acePipHeight(int suit)
-{
+qreal acePipHeight(int suit) {
     return suit == Spade ? 50 : 42; // the Ace of Spades carries the largest pip of the deck
 }
 
 // A numbered face is a single outline: every pip plus both corner indices.
-QPainterPath buildPipFace(int rank, int suit)
-{
+QPainterPath buildPipFace(int rank, int suit) {
     QPainterPath face = cornerIndex(rank, suit);
     face.setFillRule(Qt::WindingFill);
     const qreal height = rank == 14 ? acePipHeight(suit) : kPipHeight;
@@ -33,21 +31,17 @@ QPainterPath buildPipFace(int rank, int suit)
 }
 
 // Each face is built the first time it is painted: the options dialog shows only one.
-const QPainterPath& pipFace(int rank, int suit)
-{
+const QPainterPath& pipFace(int rank, int suit) {
     static std::array<std::array<std::optional<QPainterPath>, 4>, 15> faces;
     auto& face = faces[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
-    if (!face)
-        face = buildPipFace(rank, suit);
+    if (!face) face = buildPipFace(rank, suit);
     return *face;
 }
 
 } // namespace
 
-void paintFace(QPainter& p, const QRectF& target, int rank, int suit)
-{
-    if (rank < 2 || rank > 14 || !isSuit(suit))
-        return;
+void paintFace(QPainter& p, const QRectF& target, int rank, int suit) {
+    if (rank < 2 || rank > 14 || !isSuit(suit)) return;
     const DesignSpace space(p, target, ink::paper);
     if (rank >= 11 && rank <= 13)
         paintCourt(p, rank, suit);

@@ -23,7 +23,8 @@ struct Corner {
     int column;
     int row;
 };
-inline constexpr std::array<Corner, 4> kCorners{{{Heart, 0, 0}, {Club, 1, 0}, {Spade, 0, 1}, {Diamond, 1, 1}}};
+inline constexpr std::array<Corner, 4> kCorners{
+    {{Heart, 0, 0}, {Club, 1, 0}, {Spade, 0, 1}, {Diamond, 1, 1}}};
 
 // The tile, with corners of kCornerRadius, for an edge line `edge` units wide: inset by half
 // the line so that the line stays on the tile.

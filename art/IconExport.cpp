@@ -18,70 +18,64 @@ namespace {
 // with the PNG at this size.
 constexpr int kEdgePixels = 128;
 
-QString svgNumber(qreal v)
-{
+QString svgNumber(qreal v) {
     QString s = QString::number(v, 'f', 3);
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
-QString svgPoint(const QPainterPath::Element& e)
-{
+QString svgPoint(const QPainterPath::Element& e) {
     return svgNumber(e.x) + QLatin1Char(' ') + svgNumber(e.y);
 }
 
 // A path's elements as SVG path data. Qt keeps a cubic segment as its first control point
 // followed by two data elements, the second control point and the end point; quadratic
 // segments and ellipses are already stored as cubics.
-QString svgPathData(const QPainterPath& path)
-{
+QString svgPathData(const QPainterPath& path) {
     QString d;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            if (i > 0)
-                d += QLatin1String("Z ");
+            if (i > 0) d += QLatin1String("Z ");
             d += QLatin1String("M ") + svgPoint(e) + QLatin1Char(' ');
             break;
         case QPainterPath::LineToElement:
             d += QLatin1String("L ") + svgPoint(e) + QLatin1Char(' ');
             break;
         case QPainterPath::CurveToElement:
-            d += QLatin1String("C ") + svgPoint(e) + QLatin1Char(' ') + svgPoint(path.elementAt(i + 1)) +
-                 QLatin1Char(' ') + svgPoint(path.elementAt(i + 2)) + QLatin1Char(' ');
+            d += QLatin1String("C ") + svgPoint(e) + QLatin1Char(' ') +
+                 svgPoint(path.elementAt(i + 1)) + QLatin1Char(' ') +
+                 svgPoint(path.elementAt(i + 2)) + QLatin1Char(' ');
             i += 2;
             break;
         case QPainterPath::CurveToDataElement: // consumed with its CurveToElement
             break;
         }
     }
-    if (!d.isEmpty())
-        d += QLatin1Char('Z');
+    if (!d.isEmpty()) d += QLatin1Char('Z');
     return d;
 }
 
-QString svgFillRule(const QPainterPath& path)
-{
-    return path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero") : QStringLiteral("evenodd");
+QString svgFillRule(const QPainterPath& path) {
+    return path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
+                                              : QStringLiteral("evenodd");
 }
 
-QString iconSvg()
-{
+QString iconSvg() {
     using namespace art;
     const qreal edge = icon::kUnits / kEdgePixels;
     QPainterPath tile;
     tile.addRoundedRect(icon::tileRect(edge), icon::kCornerRadius, icon::kCornerRadius);
-    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-                                 "viewBox=\"0 0 %1 %1\">\n")
-                      .arg(svgNumber(icon::kUnits));
+    QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                       "viewBox=\"0 0 %1 %1\">\n")
+            .arg(svgNumber(icon::kUnits));
     svg += QStringLiteral("  <path fill=\"%1\" stroke=\"%2\" stroke-width=\"%3\" d=\"%4\"/>\n")
-               .arg(icon::kTile.name(), icon::kTileEdge.name(), svgNumber(edge),
-                    svgPathData(tile));
+               .arg(icon::kTile.name(), icon::kTileEdge.name(), svgNumber(edge), svgPathData(tile));
     for (const icon::Corner& c : icon::kCorners) {
         const QPainterPath shape = icon::suit(c);
         svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"%2\" d=\"%3\"/>\n")
@@ -91,18 +85,15 @@ QString iconSvg()
     return svg;
 }
 
-bool makeFolder(const QString& folder)
-{
-    if (QDir().mkpath(folder))
-        return true;
+bool makeFolder(const QString& folder) {
+    if (QDir().mkpath(folder)) return true;
     std::fprintf(stderr, "icon-export: cannot create %s\n", qPrintable(folder));
     return false;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr, "usage: icon-export OUTDIR NAME SIZE...\n");
         return 2;
@@ -119,8 +110,7 @@ int main(int argc, char** argv)
         }
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
         const QString file = folder + QLatin1Char('/') + name + QLatin1String(".png");
-        if (!makeFolder(folder))
-            return 1;
+        if (!makeFolder(folder)) return 1;
         if (!art::iconImage(size).save(file, "PNG")) {
             std::fprintf(stderr, "icon-export: cannot write %s\n", qPrintable(file));
             return 1;
@@ -129,11 +119,10 @@ int main(int argc, char** argv)
 
     const QString folder = outDir + QLatin1String("/scalable/apps");
     const QString file = folder + QLatin1Char('/') + name + QLatin1String(".svg");
-    if (!makeFolder(folder))
-        return 1;
+    if (!makeFolder(folder)) return 1;
     QFile svg(file);
-    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg().toUtf8()) < 0 ||
-        !svg.flush()) {
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        svg.write(iconSvg().toUtf8()) < 0 || !svg.flush()) {
         std::fprintf(stderr, "icon-export: cannot write %s\n", qPrintable(file));
         return 1;
     }

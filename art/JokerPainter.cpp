@@ -17,8 +17,7 @@ namespace {
 constexpr QPointF kFace{41, 57};
 
 // A harlequin tunic of red, yellow and black lozenges.
-void tunic(Sketch& s)
-{
+void tunic(Sketch& s) {
     QPainterPath body;
     body.moveTo(23, 126);
     body.cubicTo(23, 100, 25, 82, 33, 74);
@@ -33,9 +32,9 @@ void tunic(Sketch& s)
             const qreal x = 20 + col * 8.5 + (row % 2 ? 4.25 : 0);
             const qreal y = 76 + row * 9;
             const int which = (col + row) % 3;
-            if (which == 2)
-                continue; // yellow is the ground
-            byInk[which].addPath(polygon({{x, y - 4.5}, {x + 4.25, y}, {x, y + 4.5}, {x - 4.25, y}}));
+            if (which == 2) continue; // yellow is the ground
+            byInk[which].addPath(
+                polygon({{x, y - 4.5}, {x + 4.25, y}, {x, y + 4.5}, {x - 4.25, y}}));
         }
     }
     for (int i = 0; i < 2; ++i)
@@ -44,8 +43,7 @@ void tunic(Sketch& s)
 }
 
 // A ruff of pointed white frills round the neck.
-void ruff(Sketch& s, QPointF c, qreal rx, qreal ry, int points, const QColor& colour)
-{
+void ruff(Sketch& s, QPointF c, qreal rx, qreal ry, int points, const QColor& colour) {
     QPainterPath r;
     for (int i = 0; i <= 2 * points; ++i) {
         const qreal a = M_PI * i / points;
@@ -57,8 +55,8 @@ void ruff(Sketch& s, QPointF c, qreal rx, qreal ry, int points, const QColor& co
     s.fill(r, colour);
 }
 
-QPainterPath horn(QPointF base1, QPointF c1, QPointF c2, QPointF tip, QPointF c3, QPointF c4, QPointF base2)
-{
+QPainterPath horn(QPointF base1, QPointF c1, QPointF c2, QPointF tip, QPointF c3, QPointF c4,
+                  QPointF base2) {
     QPainterPath h;
     h.moveTo(base1);
     h.cubicTo(c1, c2, tip);
@@ -67,8 +65,7 @@ QPainterPath horn(QPointF base1, QPointF c1, QPointF c2, QPointF tip, QPointF c3
     return h;
 }
 
-void bell(Sketch& s, QPointF at)
-{
+void bell(Sketch& s, QPointF at) {
     s.fill(ellipse(at.x(), at.y(), 2.4, 2.4), ink::yellow);
     QPainterPath slit;
     slit.moveTo(at.x() - 1.2, at.y() + 0.6);
@@ -76,8 +73,7 @@ void bell(Sketch& s, QPointF at)
     s.line(slit, 0.5, ink::black);
 }
 
-void head(Sketch& s)
-{
+void head(Sketch& s) {
     s.fill(ellipse(kFace.x(), kFace.y(), 8.2, 9.6), ink::skin);
     const qreal x = kFace.x();
     const qreal y = kFace.y();
@@ -103,8 +99,7 @@ void head(Sketch& s)
     s.fill(grin, ink::red, 0.4);
 }
 
-void cap(Sketch& s)
-{
+void cap(Sketch& s) {
     const qreal cx = kFace.x();
     // Three floppy points, red, yellow and black, each ending in a bell.
     const QPainterPath left = horn({cx - 8, 52}, {cx - 18, 32}, {cx - 28, 34}, {cx - 24, 53},
@@ -127,8 +122,7 @@ void cap(Sketch& s)
     s.fill(band, ink::red);
 }
 
-void marotte(Sketch& s)
-{
+void marotte(Sketch& s) {
     // His bauble: a little jester's head on a stick.
     s.fill(polygon({{60.2, 124}, {58, 84}, {59.6, 84}, {61.8, 124}}), ink::yellow);
     s.fill(ellipse(58.8, 80, 3.6, 4), ink::skin);
@@ -150,8 +144,7 @@ void marotte(Sketch& s)
 }
 
 // JOKER read downwards in the top left corner and, turned over, in the bottom right.
-void corners(Sketch& s)
-{
+void corners(Sketch& s) {
     QPainterPath word;
     word.setFillRule(Qt::WindingFill);
     const QString letters = QStringLiteral("JOKER");
@@ -169,14 +162,15 @@ void corners(Sketch& s)
     s.fill(word, ink::black, 0);
 }
 
-Sketch buildJoker()
-{
+Sketch buildJoker() {
     Sketch s;
     corners(s);
     tunic(s);
     ruff(s, {kFace.x(), 73}, 16, 5.5, 14, ink::paper);
     ruff(s, {kFace.x(), 71.5}, 10, 3.2, 10, ink::red);
-    s.fill(polygon({{kFace.x() - 3.4, 62}, {kFace.x() + 3.4, 62}, {kFace.x() + 3.6, 70},
+    s.fill(polygon({{kFace.x() - 3.4, 62},
+                    {kFace.x() + 3.4, 62},
+                    {kFace.x() + 3.6, 70},
                     {kFace.x() - 3.6, 70}}),
            ink::skin);
     head(s);
@@ -187,8 +181,7 @@ Sketch buildJoker()
 
 } // namespace
 
-void paintJoker(QPainter& p, const QRectF& target)
-{
+void paintJoker(QPainter& p, const QRectF& target) {
     static const Sketch joker = buildJoker();
     const DesignSpace space(p, target, ink::paper);
     joker.paint(p);

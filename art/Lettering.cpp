@@ -9,8 +9,7 @@ namespace {
 
 constexpr int kFontPixels = 100;
 
-QFont letteringFont()
-{
+QFont letteringFont() {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif, QFont::PreferOutline);
     f.setWeight(QFont::Bold);
@@ -19,8 +18,7 @@ QFont letteringFont()
     return f;
 }
 
-qreal capHeightOf(const QFont& font)
-{
+qreal capHeightOf(const QFont& font) {
     QPainterPath e;
     e.addText(0, 0, font, QStringLiteral("E"));
     return e.isEmpty() ? kFontPixels * 0.73 : -e.boundingRect().top();
@@ -28,8 +26,7 @@ qreal capHeightOf(const QFont& font)
 
 } // namespace
 
-QPainterPath capitals(const QString& text, qreal squeeze, qreal gap)
-{
+QPainterPath capitals(const QString& text, qreal squeeze, qreal gap) {
     const QFont font = letteringFont();
     const qreal cap = capHeightOf(font);
     // Letters are laid side by side by their ink, so spacing does not depend on the font's

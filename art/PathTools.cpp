@@ -4,8 +4,7 @@
 
 namespace art {
 
-QPainterPath flattened(const QPainterPath& path, qreal pixelsPerUnit)
-{
+QPainterPath flattened(const QPainterPath& path, qreal pixelsPerUnit) {
     const QTransform up = QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
     const QTransform down = up.inverted();
     QPainterPath flat;
@@ -17,13 +16,10 @@ QPainterPath flattened(const QPainterPath& path, qreal pixelsPerUnit)
     return flat;
 }
 
-QPainterPath cutTo(const QPainterPath& path, const QPainterPath& region)
-{
+QPainterPath cutTo(const QPainterPath& path, const QPainterPath& region) {
     const QRectF box = path.boundingRect();
-    if (region.isEmpty() || region.contains(box))
-        return flattened(path);
-    if (!region.intersects(box))
-        return {};
+    if (region.isEmpty() || region.contains(box)) return flattened(path);
+    if (!region.intersects(box)) return {};
     // Qt cuts curves to a fixed absolute tolerance, so the cut is made at flattening scale.
     const QTransform up = QTransform::fromScale(kFlattenScale, kFlattenScale);
     QPainterPath cut = up.inverted().map(up.map(path).intersected(up.map(region)));

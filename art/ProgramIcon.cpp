@@ -13,8 +13,8 @@ namespace art {
 
 namespace {
 
-using icon::kCorners;
 using icon::Corner;
+using icon::kCorners;
 
 // At 16 pixels curves blur into smudges, so each symbol is drawn pixel by pixel.
 constexpr int kTinyCell = 7;
@@ -50,8 +50,7 @@ constexpr std::array<const char*, 4> kTinySuits{
     "..###..",
 };
 
-QImage tinyIcon()
-{
+QImage tinyIcon() {
     constexpr int kSize = 16;
     QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -74,8 +73,7 @@ QImage tinyIcon()
 }
 
 // Larger sizes are drawn on the design's tile and scaled.
-QImage vectorIcon(int pixels)
-{
+QImage vectorIcon(int pixels) {
     QImage img(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -95,13 +93,11 @@ QImage vectorIcon(int pixels)
 
 namespace icon {
 
-QRectF tileRect(qreal edge)
-{
+QRectF tileRect(qreal edge) {
     return {edge / 2, edge / 2, kUnits - edge, kUnits - edge};
 }
 
-QPainterPath suit(const Corner& corner)
-{
+QPainterPath suit(const Corner& corner) {
     QPainterPath shape;
     addSuit(shape, corner.suit, {8.8 + 14.4 * corner.column, 8.8 + 14.4 * corner.row}, 12.4);
     return shape;
@@ -109,12 +105,9 @@ QPainterPath suit(const Corner& corner)
 
 } // namespace icon
 
-QImage iconImage(int pixels)
-{
-    if (pixels <= 0)
-        return {};
-    if (pixels == 16)
-        return tinyIcon();
+QImage iconImage(int pixels) {
+    if (pixels <= 0) return {};
+    if (pixels == 16) return tinyIcon();
     return vectorIcon(pixels);
 }
 
@@ -124,22 +117,19 @@ namespace {
 // two of them, so building all of them up front would only slow the start.
 class ProgramIconEngine final : public QIconEngine {
 public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int pixels = qMax(1, qMin(size.width(), size.height()));
         QPixmap& cached = pixmaps_[pixels];
-        if (cached.isNull())
-            cached = QPixmap::fromImage(iconImage(pixels));
+        if (cached.isNull()) cached = QPixmap::fromImage(iconImage(pixels));
         return cached;
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         // What a title bar and a task switcher use; any other size is drawn when asked for.
         return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
@@ -152,8 +142,7 @@ private:
 
 } // namespace
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     return QIcon(new ProgramIconEngine);
 }
 

@@ -7,14 +7,10 @@ namespace art {
 namespace {
 
 // A transparent image of the exact device size; the picture is painted in logical units.
-template <typename Paint>
-QImage render(QSize devicePixels, qreal dpr, Paint paint)
-{
-    if (dpr <= 0)
-        dpr = 1;
+template <typename Paint> QImage render(QSize devicePixels, qreal dpr, Paint paint) {
+    if (dpr <= 0) dpr = 1;
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
+    if (image.isNull()) return image;
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(dpr);
     QPainter p(&image);
@@ -24,18 +20,16 @@ QImage render(QSize devicePixels, qreal dpr, Paint paint)
 
 } // namespace
 
-QImage renderFace(int rank, int suit, QSize devicePixels, qreal dpr)
-{
-    return render(devicePixels, dpr, [&](QPainter& p, const QRectF& r) { paintFace(p, r, rank, suit); });
+QImage renderFace(int rank, int suit, QSize devicePixels, qreal dpr) {
+    return render(devicePixels, dpr,
+                  [&](QPainter& p, const QRectF& r) { paintFace(p, r, rank, suit); });
 }
 
-QImage renderJoker(QSize devicePixels, qreal dpr)
-{
+QImage renderJoker(QSize devicePixels, qreal dpr) {
     return render(devicePixels, dpr, [&](QPainter& p, const QRectF& r) { paintJoker(p, r); });
 }
 
-QImage renderBack(int style, QSize devicePixels, qreal dpr)
-{
+QImage renderBack(int style, QSize devicePixels, qreal dpr) {
     return render(devicePixels, dpr, [&](QPainter& p, const QRectF& r) { paintBack(p, r, style); });
 }
 

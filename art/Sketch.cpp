@@ -8,8 +8,7 @@
 
 namespace art {
 
-void Sketch::fill(const QPainterPath& shape, const QColor& colour, qreal outline)
-{
+void Sketch::fill(const QPainterPath& shape, const QColor& colour, qreal outline) {
     QPainterPath s = shape;
     s.setFillRule(Qt::WindingFill);
     layers_.push_back({s, colour});
@@ -22,8 +21,7 @@ void Sketch::fill(const QPainterPath& shape, const QColor& colour, qreal outline
     }
 }
 
-void Sketch::line(const QPainterPath& path, qreal width, const QColor& colour)
-{
+void Sketch::line(const QPainterPath& path, qreal width, const QColor& colour) {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setJoinStyle(Qt::RoundJoin);
@@ -31,52 +29,44 @@ void Sketch::line(const QPainterPath& path, qreal width, const QColor& colour)
     layers_.push_back({stroker.createStroke(path), colour});
 }
 
-void Sketch::append(const Sketch& other)
-{
+void Sketch::append(const Sketch& other) {
     layers_.insert(layers_.end(), other.layers_.begin(), other.layers_.end());
 }
 
-Sketch Sketch::placed(const QTransform& t, const QPainterPath& region) const
-{
+Sketch Sketch::placed(const QTransform& t, const QPainterPath& region) const {
     Sketch s;
     for (const Layer& l : layers_) {
         QPainterPath p = cutTo(t.map(l.path), region);
-        if (p.isEmpty())
-            continue;
+        if (p.isEmpty()) continue;
         p.setFillRule(Qt::WindingFill);
         s.layers_.push_back({p, l.colour});
     }
     return s;
 }
 
-void Sketch::paint(QPainter& p) const
-{
+void Sketch::paint(QPainter& p) const {
     for (const Layer& l : layers_)
         p.fillPath(l.path, l.colour);
 }
 
-QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry)
-{
+QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry) {
     QPainterPath p;
     p.addEllipse(QPointF(cx, cy), rx, ry);
     return p;
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
+QPainterPath polygon(std::initializer_list<QPointF> points) {
     QPainterPath p;
     p.addPolygon(QPolygonF(QList<QPointF>(points)));
     p.closeSubpath();
     return p;
 }
 
-QPainterPath mirroredX(const QPainterPath& p)
-{
+QPainterPath mirroredX(const QPainterPath& p) {
     return QTransform::fromScale(-1, 1).map(p);
 }
 
-QPainterPath withMirror(const QPainterPath& p)
-{
+QPainterPath withMirror(const QPainterPath& p) {
     QPainterPath both = p;
     both.addPath(mirroredX(p));
     return both;

@@ -41,7 +41,7 @@ private:
 // Small shape helpers for sketching.
 QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry);
 QPainterPath polygon(std::initializer_list<QPointF> points);
-QPainterPath mirroredX(const QPainterPath& p); // x -> -x
+QPainterPath mirroredX(const QPainterPath& p);  // x -> -x
 QPainterPath withMirror(const QPainterPath& p); // the shape and its mirror image together
 
 } // namespace art

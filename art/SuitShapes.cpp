@@ -12,8 +12,7 @@ namespace {
 
 // Each symbol is drawn in a 100-unit box around the origin and scaled down afterwards.
 
-QPainterPath heart()
-{
+QPainterPath heart() {
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
     p.moveTo(0, 48);
@@ -27,8 +26,7 @@ QPainterPath heart()
     return p;
 }
 
-QPainterPath diamond()
-{
+QPainterPath diamond() {
     // Slightly hollow sides keep the lozenge from looking like a plain square.
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
@@ -45,8 +43,7 @@ QPainterPath diamond()
 // which would flatten every curve and make the symbols slow to paint. So every part must run
 // the same way round: clockwise on screen, like QPainterPath's own ellipses.
 
-QPainterPath stem(qreal top, qreal halfBase)
-{
+QPainterPath stem(qreal top, qreal halfBase) {
     // A stem that flares into a foot with hollow flanks.
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
@@ -58,8 +55,7 @@ QPainterPath stem(qreal top, qreal halfBase)
     return p;
 }
 
-QPainterPath spade()
-{
+QPainterPath spade() {
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
     p.moveTo(0, -50);
@@ -75,22 +71,21 @@ QPainterPath spade()
     return p;
 }
 
-QPainterPath club()
-{
+QPainterPath club() {
     constexpr qreal r = 22.5;
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
     p.addEllipse(QPointF(0, -26.5), r, r);
     p.addEllipse(QPointF(-25.5, 11), r, r);
     p.addEllipse(QPointF(25.5, 11), r, r);
-    p.addPolygon(QPolygonF({QPointF(0, -26.5), QPointF(25.5, 11), QPointF(-25.5, 11)})); // fills the gap between the lobes
+    p.addPolygon(QPolygonF({QPointF(0, -26.5), QPointF(25.5, 11),
+                            QPointF(-25.5, 11)})); // fills the gap between the lobes
     p.closeSubpath();
     p.addPath(stem(5, 17));
     return p;
 }
 
-QPainterPath unitHigh(const QPainterPath& p)
-{
+QPainterPath unitHigh(const QPainterPath& p) {
     const QRectF box = p.boundingRect();
     QTransform t;
     t.scale(1.0 / box.height(), 1.0 / box.height());
@@ -102,24 +97,20 @@ QPainterPath unitHigh(const QPainterPath& p)
 
 } // namespace
 
-QColor suitInk(int suit)
-{
+QColor suitInk(int suit) {
     return isRedSuit(suit) ? ink::red : ink::black;
 }
 
-const QPainterPath& suitShape(int suit)
-{
+const QPainterPath& suitShape(int suit) {
     static const std::array<QPainterPath, 4> shapes{unitHigh(diamond()), unitHigh(club()),
                                                     unitHigh(heart()), unitHigh(spade())};
     return shapes[static_cast<std::size_t>(isSuit(suit) ? suit : Spade)];
 }
 
-void addSuit(QPainterPath& into, int suit, QPointF centre, qreal height, bool upsideDown)
-{
+void addSuit(QPainterPath& into, int suit, QPointF centre, qreal height, bool upsideDown) {
     QTransform t;
     t.translate(centre.x(), centre.y());
-    if (upsideDown)
-        t.rotate(180);
+    if (upsideDown) t.rotate(180);
     t.scale(height, height);
     into.setFillRule(Qt::WindingFill); // the symbols are built from overlapping parts
     into.addPath(t.map(suitShape(suit)));

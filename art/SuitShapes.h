@@ -8,8 +8,12 @@ namespace art {
 // Suit codes as the game numbers them.
 enum Suit { Diamond = 0, Club = 1, Heart = 2, Spade = 3 };
 
-inline bool isSuit(int suit) { return suit >= Diamond && suit <= Spade; }
-inline bool isRedSuit(int suit) { return suit == Diamond || suit == Heart; }
+inline bool isSuit(int suit) {
+    return suit >= Diamond && suit <= Spade;
+}
+inline bool isRedSuit(int suit) {
+    return suit == Diamond || suit == Heart;
+}
 QColor suitInk(int suit);
 
 // The outline of a suit symbol, one unit tall and centred on the origin, point or stem down.

@@ -14,9 +14,13 @@ void setUp(PictureSurface& surface, bool inPile) {
                        SortOrder::Natural, inPile);
 }
 
-void tearDown() { MainMod::resetGame(); }
+void tearDown() {
+    MainMod::resetGame();
+}
 
-CardTracker& tracker() { return *MainMod::tableTracker; }
+CardTracker& tracker() {
+    return *MainMod::tableTracker;
+}
 
 void pickUp() {
     TableEvents::pointerPressed(tracker(), 1, float(grip.x()), float(grip.y()));

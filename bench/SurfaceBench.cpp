@@ -22,7 +22,9 @@ RetainedImage makeSurface(const benchmark::State& state) {
     return RetainedImage(logicalSize, qreal(state.range(0)), back, fore);
 }
 
-void finish(RetainedImage& surface) { benchmark::DoNotOptimize(surface.image().constBits()); }
+void finish(RetainedImage& surface) {
+    benchmark::DoNotOptimize(surface.image().constBits());
+}
 
 // One pointer move of a drag, as the window makes it, alternately to each of two points.
 void BM_DragStep(benchmark::State& state) {
@@ -92,7 +94,8 @@ void BM_FillFloor(benchmark::State& state) {
     // The floor writes into the surface's own image; nothing else holds it meanwhile.
     auto& pixels = const_cast<QImage&>(surface.image());
     std::vector<QRect> rects;
-    for (const auto& card : tracker().cards()) rects.push_back(deviceRect(*card, ratio, pixels.rect()));
+    for (const auto& card : tracker().cards())
+        rects.push_back(deviceRect(*card, ratio, pixels.rect()));
     Card& dragged = *tracker().curCard();
     dragged.setPosition(float(away.x() - grip.x()) + float(dragged.x1()),
                         float(away.y() - grip.y()) + float(dragged.y1()));
@@ -101,7 +104,8 @@ void BM_FillFloor(benchmark::State& state) {
 
     QRgb colour = qRgb(0, 0, 255);
     for (auto _ : state) {
-        for (const QRect& r : rects) RetainedImage::fillPixels(pixels, r, colour);
+        for (const QRect& r : rects)
+            RetainedImage::fillPixels(pixels, r, colour);
         benchmark::ClobberMemory();
         colour ^= 0x00ffff00u;
     }

@@ -25,10 +25,18 @@ std::int32_t roundHalfEven(double value) {
 
 } // namespace
 
-std::int32_t Card::x1() const { return roundHalfEven(X_); }
-std::int32_t Card::y1() const { return roundHalfEven(Y_); }
-std::int32_t Card::x2() const { return roundHalfEven(double(X_) + width_ - 1); }
-std::int32_t Card::y2() const { return roundHalfEven(double(Y_) + height_ - 1); }
+std::int32_t Card::x1() const {
+    return roundHalfEven(X_);
+}
+std::int32_t Card::y1() const {
+    return roundHalfEven(Y_);
+}
+std::int32_t Card::x2() const {
+    return roundHalfEven(double(X_) + width_ - 1);
+}
+std::int32_t Card::y2() const {
+    return roundHalfEven(double(Y_) + height_ - 1);
+}
 
 void Card::setRankAndSuit(std::int32_t rank, std::int32_t suit) {
     rank_ = rank;
@@ -82,10 +90,16 @@ void Card::setPosition(float x, float y, Align xAlign, Align yAlign) {
     Y_ = static_cast<float>(place(y, yAlign, height_));
 }
 
-void Card::flip() { faceDir_ = faceDir_ == FaceDir::Up ? FaceDir::Down : FaceDir::Up; }
+void Card::flip() {
+    faceDir_ = faceDir_ == FaceDir::Up ? FaceDir::Down : FaceDir::Up;
+}
 
-std::string Card::getRankStr() const { return CardConstants::rankName(rank_); }
-std::string Card::getSuitStr() const { return CardConstants::suitName(suit_); }
+std::string Card::getRankStr() const {
+    return CardConstants::rankName(rank_);
+}
+std::string Card::getSuitStr() const {
+    return CardConstants::suitName(suit_);
+}
 
 std::string Card::getStr() const {
     if (visible_ == Visibility::Pile) return pileName();

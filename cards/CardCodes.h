@@ -61,7 +61,9 @@ enum class SortOrder : std::int32_t {
 // (any other value) right/bottom edge.
 enum class Align : std::int32_t { Near = 0, Centre = 1, Far = 2 };
 
-constexpr std::int32_t code(auto value) { return static_cast<std::int32_t>(value); }
+constexpr std::int32_t code(auto value) {
+    return static_cast<std::int32_t>(value);
+}
 
 // Card sizes in twips; all have the 9 : 14 proportions of the pictures.
 struct CardDimensions {

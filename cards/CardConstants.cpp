@@ -5,9 +5,9 @@
 namespace CardConstants {
 
 std::string rankName(std::int32_t rank) {
-    static constexpr std::array<const char*, 13> names{
-        "Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
-        "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
+    static constexpr std::array<const char*, 13> names{"Two",   "Three", "Four", "Five", "Six",
+                                                       "Seven", "Eight", "Nine", "Ten",  "Jack",
+                                                       "Queen", "King",  "Ace"};
     if (rank < 2 || rank > 14) return "No Rank";
     return names[static_cast<std::size_t>(rank - 2)];
 }

@@ -6,11 +6,10 @@ namespace CardImages {
 
 const std::vector<std::shared_ptr<const Picture>>& pictures() {
     static const std::vector<std::shared_ptr<const Picture>> set = [] {
-        static constexpr std::array<const char*, 13> ranks{
-            "Ace", "Two", "Three", "Four", "Five", "Six",  "Seven",
-            "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
-        static constexpr std::array<const char*, 4> suits{"Clubs", "Diamonds", "Hearts",
-                                                          "Spades"};
+        static constexpr std::array<const char*, 13> ranks{"Ace",  "Two",   "Three", "Four", "Five",
+                                                           "Six",  "Seven", "Eight", "Nine", "Ten",
+                                                           "Jack", "Queen", "King"};
+        static constexpr std::array<const char*, 4> suits{"Clubs", "Diamonds", "Hearts", "Spades"};
         std::vector<std::shared_ptr<const Picture>> all;
         all.reserve(count);
         auto add = [&all](std::string key) {
@@ -18,9 +17,11 @@ const std::vector<std::shared_ptr<const Picture>>& pictures() {
             all.push_back(std::make_shared<const Picture>(Picture{index, std::move(key)}));
         };
         for (const char* r : ranks)
-            for (const char* s : suits) add(std::string(r) + s);
+            for (const char* s : suits)
+                add(std::string(r) + s);
         add("Joker");
-        for (int style = 1; style <= 4; ++style) add("CardBack" + std::to_string(style));
+        for (int style = 1; style <= 4; ++style)
+            add("CardBack" + std::to_string(style));
         return all;
     }();
     return set;

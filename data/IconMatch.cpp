@@ -15,23 +15,23 @@ namespace {
 constexpr int kChannelTolerance = 64;
 constexpr double kAllowedShare = 0.005;
 
-int channelDistance(QRgb a, QRgb b)
-{
+int channelDistance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: icon-match A.png B.png\n");
         return 2;
     }
     // Premultiplied, so that colours under transparent pixels do not count.
-    const QImage a = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage a = QImage(QString::fromLocal8Bit(argv[1]))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = QImage(QString::fromLocal8Bit(argv[2]))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (a.isNull() || b.isNull() || a.size() != b.size()) {
         std::fprintf(stderr, "icon-match: cannot read both images at one size\n");
         return 1;
@@ -41,6 +41,7 @@ int main(int argc, char** argv)
         for (int x = 0; x < a.width(); ++x)
             different += channelDistance(a.pixel(x, y), b.pixel(x, y)) > kChannelTolerance;
     const long allowed = static_cast<long>(kAllowedShare * a.width() * a.height());
-    std::printf("icon-match: %ld of %d pixels differ (%ld allowed)\n", different, a.width() * a.height(), allowed);
+    std::printf("icon-match: %ld of %d pixels differ (%ld allowed)\n", different,
+                a.width() * a.height(), allowed);
     return different <= allowed ? 0 : 1;
 }

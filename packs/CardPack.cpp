@@ -14,15 +14,24 @@ struct DeckMakeup {
 
 DeckMakeup makeupOf(DeckType dckType) {
     switch (dckType) {
-    case DeckType::Empty: return {0, 0, false};
-    case DeckType::Standard: return {1, rank::two, false};
-    case DeckType::StandardWithJokers: return {1, rank::two, true};
-    case DeckType::Deck36: return {1, rank::six, false};
-    case DeckType::Deck32: return {1, rank::seven, false};
-    case DeckType::Deck24: return {1, rank::nine, false};
-    case DeckType::Double: return {2, rank::two, false};
-    case DeckType::Pinochle: return {2, rank::nine, false};
-    case DeckType::BigPinochle: return {2, rank::seven, false};
+    case DeckType::Empty:
+        return {0, 0, false};
+    case DeckType::Standard:
+        return {1, rank::two, false};
+    case DeckType::StandardWithJokers:
+        return {1, rank::two, true};
+    case DeckType::Deck36:
+        return {1, rank::six, false};
+    case DeckType::Deck32:
+        return {1, rank::seven, false};
+    case DeckType::Deck24:
+        return {1, rank::nine, false};
+    case DeckType::Double:
+        return {2, rank::two, false};
+    case DeckType::Pinochle:
+        return {2, rank::nine, false};
+    case DeckType::BigPinochle:
+        return {2, rank::seven, false};
     }
     // Reported, then built as no deck at all: cards without an identity would name and draw
     // as nothing the game knows.
@@ -40,7 +49,8 @@ void CardPack::init(CardSize size, FaceDir faceDir, std::int32_t backStyle, Deck
     }
     for (int deck = 0; deck < makeup.decks; ++deck)
         for (std::int32_t r = makeup.lowestRank; r <= rank::ace; ++r)
-            for (std::int32_t s = suit::diamond; s <= suit::spade; ++s) appendCard(r, s);
+            for (std::int32_t s = suit::diamond; s <= suit::spade; ++s)
+                appendCard(r, s);
 
     const auto tracker = tracker_.lock();
     PictureSurface* surface = tracker ? tracker->picture() : nullptr;

@@ -38,7 +38,8 @@ void CardPack::sort(SortOrder sortOrder) {
 void CardPack::reverse() {
     Cards reversed;
     reversed.reserve(cards_.size());
-    while (!cards_.empty()) reversed.push_back(takeTopCard());
+    while (!cards_.empty())
+        reversed.push_back(takeTopCard());
     cards_ = std::move(reversed);
 }
 

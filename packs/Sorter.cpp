@@ -6,7 +6,9 @@
 
 namespace {
 
-std::int16_t compare(std::int32_t a, std::int32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+std::int16_t compare(std::int32_t a, std::int32_t b) {
+    return a < b ? -1 : a > b ? 1 : 0;
+}
 
 // Jokers sort above every other card and equal to each other.
 template <typename Keys>

@@ -28,8 +28,7 @@ concept CardOrder = requires(const Order& order, const Card& card) {
 namespace Sorter {
 
 // A stable insertion sort: a card moves down only past cards the order puts strictly above it.
-template <CardOrder Order>
-void sortCards(CardPack::Cards& cards, const Order& order) {
+template <CardOrder Order> void sortCards(CardPack::Cards& cards, const Order& order) {
     for (std::size_t i = 1; i < cards.size(); ++i) {
         auto card = cards[i];
         std::size_t j = i;

@@ -16,6 +16,10 @@ MessageBox* current = &fallback;
 
 } // namespace
 
-void installMessageBox(MessageBox* box) { current = box ? box : &fallback; }
+void installMessageBox(MessageBox* box) {
+    current = box ? box : &fallback;
+}
 
-void showMessage(const std::string& text, const std::string& title) { current->show(text, title); }
+void showMessage(const std::string& text, const std::string& title) {
+    current->show(text, title);
+}

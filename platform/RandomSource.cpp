@@ -2,7 +2,9 @@
 
 #include <chrono>
 
-ClockRandomSource::ClockRandomSource() { reseedFromClock(); }
+ClockRandomSource::ClockRandomSource() {
+    reseedFromClock();
+}
 
 void ClockRandomSource::reseedFromClock() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -19,6 +21,10 @@ ClockRandomSource clockSource;
 RandomSource* current = &clockSource;
 } // namespace
 
-RandomSource& randomSource() { return *current; }
+RandomSource& randomSource() {
+    return *current;
+}
 
-void installRandomSource(RandomSource* source) { current = source ? source : &clockSource; }
+void installRandomSource(RandomSource* source) {
+    current = source ? source : &clockSource;
+}

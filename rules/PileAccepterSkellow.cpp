@@ -18,15 +18,24 @@ struct DeckRules {
 
 std::optional<DeckRules> rulesOf(DeckType dckType) {
     switch (dckType) {
-    case DeckType::Standard: return DeckRules{rank::two, 52};
-    case DeckType::StandardWithJokers: return DeckRules{rank::two, 54};
-    case DeckType::Deck36: return DeckRules{rank::six, 36};
-    case DeckType::Deck32: return DeckRules{rank::seven, 32};
-    case DeckType::Deck24: return DeckRules{rank::nine, 24};
-    case DeckType::Double: return DeckRules{rank::two, 104};
-    case DeckType::Pinochle: return DeckRules{rank::nine, 48};
-    case DeckType::BigPinochle: return DeckRules{rank::seven, 64};
-    default: return std::nullopt;
+    case DeckType::Standard:
+        return DeckRules{rank::two, 52};
+    case DeckType::StandardWithJokers:
+        return DeckRules{rank::two, 54};
+    case DeckType::Deck36:
+        return DeckRules{rank::six, 36};
+    case DeckType::Deck32:
+        return DeckRules{rank::seven, 32};
+    case DeckType::Deck24:
+        return DeckRules{rank::nine, 24};
+    case DeckType::Double:
+        return DeckRules{rank::two, 104};
+    case DeckType::Pinochle:
+        return DeckRules{rank::nine, 48};
+    case DeckType::BigPinochle:
+        return DeckRules{rank::seven, 64};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -36,8 +45,7 @@ std::optional<std::string> refusalOnTopOf(const Card& top, const Card& crd) {
     const std::int32_t step = crd.rank() - top.rank();
     if (step != 0 && step != 1)
         return "You must play either a " + top.getStr() + " or a " +
-               CardConstants::rankName(top.rank() + 1) + " of " + top.getSuitStr() +
-               "s or a Joker";
+               CardConstants::rankName(top.rank() + 1) + " of " + top.getSuitStr() + "s or a Joker";
     if (crd.suit() != top.suit()) return "You must follow suit with a " + top.getSuitStr();
     return std::nullopt;
 }
@@ -57,8 +65,8 @@ bool PileAccepterSkellow::acceptCard(const Card& pileCard, const Card& crd) {
     std::optional<std::string> refusal;
     if (!pile || pile->numCards() == 0) {
         if (!crd.joker() && crd.rank() != lowestRank_)
-            refusal = "You must play the lowest ranking card, a " +
-                      CardConstants::rankName(lowestRank_);
+            refusal =
+                "You must play the lowest ranking card, a " + CardConstants::rankName(lowestRank_);
     } else {
         refusal = refusalOnTopOf(*pile->seeTopCard(), crd);
     }

@@ -52,8 +52,12 @@ frmSkellow& tableWindow() {
     return *table;
 }
 
-bool optionsWindowLoaded() { return !options.isNull(); }
-bool tableWindowLoaded() { return !table.isNull(); }
+bool optionsWindowLoaded() {
+    return !options.isNull();
+}
+bool tableWindowLoaded() {
+    return !table.isNull();
+}
 
 void unloadOptionsWindow() {
     release(options.data());
@@ -72,6 +76,8 @@ void endProgram() {
     stopEventLoop();
 }
 
-void setEventLoopStop(std::function<void()> stop) { stopEventLoop = std::move(stop); }
+void setEventLoopStop(std::function<void()> stop) {
+    stopEventLoop = std::move(stop);
+}
 
 } // namespace MainMod

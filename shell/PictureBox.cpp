@@ -10,10 +10,14 @@ namespace {
 
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return PictureBox::leftButton;
-    case Qt::RightButton: return PictureBox::rightButton;
-    case Qt::MiddleButton: return PictureBox::middleButton;
-    default: return 0;
+    case Qt::LeftButton:
+        return PictureBox::leftButton;
+    case Qt::RightButton:
+        return PictureBox::rightButton;
+    case Qt::MiddleButton:
+        return PictureBox::middleButton;
+    default:
+        return 0;
     }
 }
 
@@ -23,14 +27,20 @@ int buttonCodes(Qt::MouseButtons buttons) {
            (buttons & Qt::MiddleButton ? PictureBox::middleButton : 0);
 }
 
-bool shiftHeld(const QMouseEvent* event) { return event->modifiers() & Qt::ShiftModifier; }
-float twipsX(const QMouseEvent* event) { return float(event->position().x() * twipsPerPixel); }
-float twipsY(const QMouseEvent* event) { return float(event->position().y() * twipsPerPixel); }
+bool shiftHeld(const QMouseEvent* event) {
+    return event->modifiers() & Qt::ShiftModifier;
+}
+float twipsX(const QMouseEvent* event) {
+    return float(event->position().x() * twipsPerPixel);
+}
+float twipsY(const QMouseEvent* event) {
+    return float(event->position().y() * twipsPerPixel);
+}
 
 // Qt would show a plain widget as an empty pane; a picture box says what it is.
 QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
-    auto* box = className == QLatin1String("PictureBox") ? qobject_cast<PictureBox*>(object)
-                                                         : nullptr;
+    auto* box =
+        className == QLatin1String("PictureBox") ? qobject_cast<PictureBox*>(object) : nullptr;
     return box ? new QAccessibleWidget(box, box->accessibleRole()) : nullptr;
 }
 
@@ -61,12 +71,16 @@ void PictureBox::setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole
     if (surface_) surface_->setColours(backColour(), foreColour());
 }
 
-QColor PictureBox::backColour() const { return palette().color(backRole_); }
-QColor PictureBox::foreColour() const { return palette().color(foreRole_); }
+QColor PictureBox::backColour() const {
+    return palette().color(backRole_);
+}
+QColor PictureBox::foreColour() const {
+    return palette().color(foreRole_);
+}
 
 void PictureBox::makeSurface() {
-    surface_ = std::make_unique<RetainedImage>(size(), devicePixelRatioF(), backColour(),
-                                               foreColour());
+    surface_ =
+        std::make_unique<RetainedImage>(size(), devicePixelRatioF(), backColour(), foreColour());
     // One update of the bounding rectangle instead of one per primitive: a drag step paints
     // hundreds of them, and each update costs more than the fill it reports.
     surface_->setPaintedCallback([this](const QRect& logical) {
@@ -81,7 +95,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     pending_ = QRect();
     RetainedImage& kept = surface();
     // Moving to a screen of another ratio keeps what was painted, rescaled until repainted.
-    if (kept.devicePixelRatio() != devicePixelRatioF()) kept.setDevicePixelRatio(devicePixelRatioF());
+    if (kept.devicePixelRatio() != devicePixelRatioF())
+        kept.setDevicePixelRatio(devicePixelRatioF());
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
     QPainter painter(this);

@@ -12,9 +12,15 @@
 
 namespace {
 
-QColor toQColor(Colour c) { return QColor(int(redOf(c)), int(greenOf(c)), int(blueOf(c))); }
-QRgb toRgb(Colour c) { return qRgb(int(redOf(c)), int(greenOf(c)), int(blueOf(c))); }
-Colour fromQColor(const QColor& c) { return rgb(std::uint32_t(c.red()), std::uint32_t(c.green()), std::uint32_t(c.blue())); }
+QColor toQColor(Colour c) {
+    return QColor(int(redOf(c)), int(greenOf(c)), int(blueOf(c)));
+}
+QRgb toRgb(Colour c) {
+    return qRgb(int(redOf(c)), int(greenOf(c)), int(blueOf(c)));
+}
+Colour fromQColor(const QColor& c) {
+    return rgb(std::uint32_t(c.red()), std::uint32_t(c.green()), std::uint32_t(c.blue()));
+}
 
 } // namespace
 
@@ -26,12 +32,22 @@ RetainedImage::RetainedImage(QSize logicalSize, qreal devicePixelRatio, QColor b
     image_.fill(back_);
 }
 
-RetainedImage::~RetainedImage() { finishPainting(); }
+RetainedImage::~RetainedImage() {
+    finishPainting();
+}
 
-float RetainedImage::width() const { return float(logicalSize_.width() * twipsPerPixel); }
-float RetainedImage::height() const { return float(logicalSize_.height() * twipsPerPixel); }
-Colour RetainedImage::backColor() const { return fromQColor(back_); }
-Colour RetainedImage::foreColor() const { return fromQColor(fore_); }
+float RetainedImage::width() const {
+    return float(logicalSize_.width() * twipsPerPixel);
+}
+float RetainedImage::height() const {
+    return float(logicalSize_.height() * twipsPerPixel);
+}
+Colour RetainedImage::backColor() const {
+    return fromQColor(back_);
+}
+Colour RetainedImage::foreColor() const {
+    return fromQColor(fore_);
+}
 
 void RetainedImage::setColours(QColor back, QColor fore) {
     back_ = back;
@@ -44,8 +60,9 @@ void RetainedImage::setDevicePixelRatio(qreal ratio) {
     stamps_.clear();
     const QImage old = image_;
     ratio_ = ratio;
-    image_ = QImage(QSize(qRound(logicalSize_.width() * ratio), qRound(logicalSize_.height() * ratio)),
-                    QImage::Format_RGB32);
+    image_ =
+        QImage(QSize(qRound(logicalSize_.width() * ratio), qRound(logicalSize_.height() * ratio)),
+               QImage::Format_RGB32);
     QPainter scale(&image_);
     scale.setRenderHint(QPainter::SmoothPixmapTransform);
     scale.drawImage(image_.rect(), old);
@@ -109,7 +126,9 @@ void RetainedImage::fillDevice(const QRect& device, QRgb colour) {
     notePainted(inside);
 }
 
-void RetainedImage::clear() { fillDevice(image_.rect(), back_.rgb()); }
+void RetainedImage::clear() {
+    fillDevice(image_.rect(), back_.rgb());
+}
 
 void RetainedImage::paintPicture(const Picture& picture, float x, float y, float width,
                                  float height) {
@@ -172,9 +191,8 @@ void RetainedImage::strokeCircle(const QPointF& centre, qreal radius, Colour col
 }
 
 bool RetainedImage::StampKey::operator==(const StampKey& other) const {
-    return fractionX == other.fractionX && fractionY == other.fractionY &&
-           radius == other.radius && penWidth == other.penWidth && colour == other.colour &&
-           under == other.under;
+    return fractionX == other.fractionX && fractionY == other.fractionY && radius == other.radius &&
+           penWidth == other.penWidth && colour == other.colour && under == other.under;
 }
 
 std::size_t RetainedImage::StampHash::operator()(const StampKey& key) const {

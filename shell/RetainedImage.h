@@ -25,8 +25,7 @@ public:
     Colour foreColor() const override;
 
     void clear() override;
-    void paintPicture(const Picture& picture, float x, float y, float width,
-                      float height) override;
+    void paintPicture(const Picture& picture, float x, float y, float width, float height) override;
     void drawLine(float x1, float y1, float x2, float y2, Colour colour) override;
     void drawFrame(float x1, float y1, float x2, float y2, Colour colour) override;
     void fillRect(float x1, float y1, float x2, float y2, Colour colour) override;

@@ -13,7 +13,9 @@
 // pixel. Controls keep these places whatever the window's size.
 namespace WindowLayout {
 
-constexpr int pixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+constexpr int pixels(int twips) {
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
 
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));

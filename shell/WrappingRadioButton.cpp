@@ -32,21 +32,22 @@ void WrappingRadioButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = fontMetrics().boundingRect(text, flags, caption).adjusted(-1, 0, 1, 0) &
-                     rect();
+        focus.rect =
+            fontMetrics().boundingRect(text, flags, caption).adjusted(-1, 0, 1, 0) & rect();
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
-bool WrappingRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool WrappingRadioButton::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
 void WrappingRadioButton::focusInEvent(QFocusEvent* event) {
     // Qt stops Tab at the group's first option, whether or not it is the one chosen.
     const bool tabbed =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (tabbed && !isChecked() && autoExclusive() && parentWidget()) {
-        const auto group =
-            parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        const auto group = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         for (auto* option : group) {
             if (option->isChecked() && option->autoExclusive()) {
                 option->setFocus(event->reason());

@@ -56,7 +56,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setAccessibleName(QString::fromLatin1(programTitle) + QStringLiteral(" icon"));
     picIcon->setPixmap(art::programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    picIcon->setGeometry(QRect(WindowLayout::twipsRect(240, 240, 540, 540).topLeft(), QSize(32, 32)));
+    picIcon->setGeometry(
+        QRect(WindowLayout::twipsRect(240, 240, 540, 540).topLeft(), QSize(32, 32)));
 
     lblTitle_ = new QLabel(QString::fromLatin1(programTitle), this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));

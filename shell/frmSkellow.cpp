@@ -114,7 +114,9 @@ void frmSkellow::showAbout() {
     about.exec();
 }
 
-void frmSkellow::showHelp() { showMessage(helpText, "Skellow Instructions"); }
+void frmSkellow::showHelp() {
+    showMessage(helpText, "Skellow Instructions");
+}
 
 void frmSkellow::closeEvent(QCloseEvent* event) {
     event->accept();

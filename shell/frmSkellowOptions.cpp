@@ -45,8 +45,8 @@ struct DeckChoice {
 // 1935) it still ends before the description.
 constexpr std::array<DeckChoice, 8> deckChoices{{
     {"optDeckStandard", "Standard", DeckType::Standard, 240, 1575, "Standard 52-card deck"},
-    {"optDeckStandardWithJokers", "Standard with Jokers", DeckType::StandardWithJokers, 480,
-     2025, "Standard 52-card deck plus two jokers"},
+    {"optDeckStandardWithJokers", "Standard with Jokers", DeckType::StandardWithJokers, 480, 2025,
+     "Standard 52-card deck plus two jokers"},
     {"optDeck36Card", "36-card deck", DeckType::Deck36, 720, 1815,
      "Standard 52-card deck without any 2, 3, 4, or 5s"},
     {"optDeck32Card", "32-card deck", DeckType::Deck32, 960, 1815,
@@ -55,8 +55,7 @@ constexpr std::array<DeckChoice, 8> deckChoices{{
      "Standard 52-card deck without any 2, 3, 4, 5, 6, 7, or 8s"},
     {"optDeckDouble", "Double", DeckType::Double, 1440, 1455, "Two standard 52-card decks"},
     {"optDeckPinochle", "Pinochle", DeckType::Pinochle, 1680, 1215, "Two 24-card decks"},
-    {"optDeckBigPinochle", "Big Pinochle", DeckType::BigPinochle, 1920, 1455,
-     "Two 32-card decks"},
+    {"optDeckBigPinochle", "Big Pinochle", DeckType::BigPinochle, 1920, 1455, "Two 32-card decks"},
 }};
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, Placement at) {
@@ -89,9 +88,12 @@ PictureBox* makePreview(QWidget* frame, const char* name) {
 
 QString sizeWord(CardSize size) {
     switch (size) {
-    case CardSize::Small: return QStringLiteral("small");
-    case CardSize::Medium: return QStringLiteral("medium");
-    case CardSize::Normal: break;
+    case CardSize::Small:
+        return QStringLiteral("small");
+    case CardSize::Medium:
+        return QStringLiteral("medium");
+    case CardSize::Normal:
+        break;
     }
     return QStringLiteral("normal");
 }
@@ -132,7 +134,8 @@ void frmSkellowOptions::createControls() {
         const auto& [choice, size] = sizes[i];
         auto* option = makeOption(fraCardSize, choice.name, choice.caption, choice.at);
         option->setChecked(size == CardSize::Normal);
-        connect(option, &QRadioButton::clicked, this, [this, size = size] { cardSizeChosen(size); });
+        connect(option, &QRadioButton::clicked, this,
+                [this, size = size] { cardSizeChosen(size); });
         tabOrder[3 + i] = option;
     }
     pctCardSize_ = makePreview(fraCardSize, "pctCardSize");
@@ -199,8 +202,8 @@ void frmSkellowOptions::createControls() {
     auto* fraDeckType = makeFrame(this, "fraDeckType", "Deck Type", {2040, 2760, 4095, 2295});
     for (std::size_t i = 0; i < deckChoices.size(); ++i) {
         const DeckChoice& deck = deckChoices[i];
-        auto* option = makeOption(fraDeckType, deck.name, deck.caption,
-                                  {240, deck.top, deck.width, 255});
+        auto* option =
+            makeOption(fraDeckType, deck.name, deck.caption, {240, deck.top, deck.width, 255});
         // The description belongs to the option and is what the label shows for it.
         option->setAccessibleDescription(QString::fromLatin1(deck.description));
         option->setChecked(deck.code == DeckType::Standard);
@@ -298,9 +301,9 @@ void frmSkellowOptions::backDesignChosen() {
 
 // The previews are pictures without a caption: their names say what they show.
 void frmSkellowOptions::describeSizePreview() {
-    pctCardSize_->setAccessibleName(QStringLiteral("Card size preview: %1, %2 size")
-                                        .arg(QString::fromStdString(sizePreview_->getStr()),
-                                             sizeWord(sizePreview_->size())));
+    pctCardSize_->setAccessibleName(
+        QStringLiteral("Card size preview: %1, %2 size")
+            .arg(QString::fromStdString(sizePreview_->getStr()), sizeWord(sizePreview_->size())));
 }
 
 void frmSkellowOptions::describeBackDesign() {
@@ -329,7 +332,9 @@ void frmSkellowOptions::exit() {
     MainMod::endProgram();
 }
 
-void frmSkellowOptions::reject() { cmdExit_->click(); }
+void frmSkellowOptions::reject() {
+    cmdExit_->click();
+}
 
 void frmSkellowOptions::closeEvent(QCloseEvent* event) {
     event->accept();

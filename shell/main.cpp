@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(programTitle));
     QApplication::setWindowIcon(art::programIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.skellow.Skellow")); // matches the windows to the menu entry
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("org.skellow.Skellow")); // matches the windows to the menu entry
     // The program ends through its windows' Exit and close boxes only.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -58,8 +58,8 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
             card->drawOutline(colours::blue, false);
     }
     curCard_->setPosition(std::clamp(mouseX - offsetX_, 1 - spanX, w - dragMargin),
-                          std::clamp(mouseY - offsetY_, 1 - spanY, h - dragMargin),
-                          Align::Near, Align::Near);
+                          std::clamp(mouseY - offsetY_, 1 - spanY, h - dragMargin), Align::Near,
+                          Align::Near);
     curCard_->draw();
     cards_.push_back(curCard_);
     curIndex_ = static_cast<std::int16_t>(cards_.size());

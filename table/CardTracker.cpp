@@ -3,7 +3,9 @@
 #include "cards/Card.h"
 #include "table/CardGeometry.h"
 
-void CardTracker::addExistingCard(std::shared_ptr<Card> crd) { cards_.push_back(std::move(crd)); }
+void CardTracker::addExistingCard(std::shared_ptr<Card> crd) {
+    cards_.push_back(std::move(crd));
+}
 
 void CardTracker::addCard(std::int32_t rank, std::int32_t suit, float x, float y, CardSize size,
                           FaceDir faceDir, std::int32_t backStyle) {
@@ -79,5 +81,6 @@ void CardTracker::removeAt(std::size_t position) {
 }
 
 void CardTracker::drawAll() {
-    for (const auto& card : cards_) card->draw();
+    for (const auto& card : cards_)
+        card->draw();
 }

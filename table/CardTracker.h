@@ -56,8 +56,8 @@ public:
 
 private:
     // Gives a card that has its identity the rest of a single card, lays it on top, draws it.
-    void addSingleCard(std::shared_ptr<Card> card, float x, float y, CardSize size,
-                       FaceDir faceDir, std::int32_t backStyle);
+    void addSingleCard(std::shared_ptr<Card> card, float x, float y, CardSize size, FaceDir faceDir,
+                       std::int32_t backStyle);
     std::shared_ptr<Card> findDropPile(const Card& crd) const;
     void setCurrent(std::shared_ptr<Card> crd, std::size_t position);
     void clearCurrent();

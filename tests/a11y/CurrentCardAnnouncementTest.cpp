@@ -18,7 +18,9 @@ namespace {
 
 // Every accessibility event Qt sends while a test listens.
 std::vector<std::pair<QObject*, QAccessible::Event>> heard;
-void hear(QAccessibleEvent* event) { heard.emplace_back(event->object(), event->type()); }
+void hear(QAccessibleEvent* event) {
+    heard.emplace_back(event->object(), event->type());
+}
 
 class CurrentCardAnnouncementTest : public TableWindowTest {
 public:

@@ -18,8 +18,7 @@ struct Named {
     Render render;
 };
 
-QList<Named> everyPicture()
-{
+QList<Named> everyPicture() {
     QList<Named> all;
     for (int rank = 2; rank <= 14; ++rank)
         for (int suit = 0; suit < 4; ++suit)
@@ -32,28 +31,28 @@ QList<Named> everyPicture()
     return all;
 }
 
-bool everyPixelOpaque(const QImage& img)
-{
+bool everyPixelOpaque(const QImage& img) {
     const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(argb.pixel(x, y)) != 255)
-                return false;
+            if (qAlpha(argb.pixel(x, y)) != 255) return false;
     return true;
 }
 
-bool everyPixelClear(const QImage& img)
-{
+bool everyPixelClear(const QImage& img) {
     const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(argb.pixel(x, y)) != 0)
-                return false;
+            if (qAlpha(argb.pixel(x, y)) != 0) return false;
     return true;
 }
 
-bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; }
-bool isDark(QRgb c) { return qRed(c) < 70 && qGreen(c) < 70 && qBlue(c) < 70; }
+bool isRed(QRgb c) {
+    return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+bool isDark(QRgb c) {
+    return qRed(c) < 70 && qGreen(c) < 70 && qBlue(c) < 70;
+}
 
 } // namespace
 
@@ -61,8 +60,7 @@ class ArtTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void picturesFillTheirImage_data()
-    {
+    void picturesFillTheirImage_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<qreal>("dpr");
@@ -74,8 +72,7 @@ private slots:
             QTest::addRow("%s odd x1.25", qPrintable(n)) << i << QSize(104, 160) << 1.25;
         }
     }
-    void picturesFillTheirImage()
-    {
+    void picturesFillTheirImage() {
         QFETCH(int, index);
         QFETCH(QSize, pixels);
         QFETCH(qreal, dpr);
@@ -85,8 +82,7 @@ private slots:
         QVERIFY(everyPixelOpaque(img));
     }
 
-    void unknownCodesPaintNothing_data()
-    {
+    void unknownCodesPaintNothing_data() {
         QTest::addColumn<int>("rank");
         QTest::addColumn<int>("suit");
         QTest::addColumn<int>("style");
@@ -95,8 +91,7 @@ private slots:
         QTest::newRow("suit -1") << 7 << -1 << -1;
         QTest::newRow("suit 4") << 12 << 4 << 0;
     }
-    void unknownCodesPaintNothing()
-    {
+    void unknownCodesPaintNothing() {
         QFETCH(int, rank);
         QFETCH(int, suit);
         QFETCH(int, style);
@@ -104,8 +99,7 @@ private slots:
         QVERIFY(everyPixelClear(art::renderBack(style, {81, 126}, 1)));
     }
 
-    void painterComesBackUnchanged()
-    {
+    void painterComesBackUnchanged() {
         QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&img);
         p.translate(100, 20);
@@ -130,18 +124,17 @@ private slots:
         }
     }
 
-    void everyPictureIsItsOwn()
-    {
+    void everyPictureIsItsOwn() {
         QSet<QByteArray> seen;
         for (const Named& n : everyPicture()) {
             const QImage img = n.render({81, 126}, 1);
-            seen.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+            seen.insert(
+                QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
         }
         QCOMPARE(seen.size(), everyPicture().size());
     }
 
-    void numberedFacesUseOnlyTheirSuitInk_data()
-    {
+    void numberedFacesUseOnlyTheirSuitInk_data() {
         QTest::addColumn<int>("suit");
         QTest::addColumn<bool>("red");
         QTest::newRow("diamonds") << 0 << true;
@@ -149,12 +142,12 @@ private slots:
         QTest::newRow("hearts") << 2 << true;
         QTest::newRow("spades") << 3 << false;
     }
-    void numberedFacesUseOnlyTheirSuitInk()
-    {
+    void numberedFacesUseOnlyTheirSuitInk() {
         QFETCH(int, suit);
         QFETCH(bool, red);
         for (const int rank : {2, 3, 4, 5, 6, 7, 8, 9, 10, 14}) {
-            const QImage img = art::renderFace(rank, suit, {81, 126}, 1).convertToFormat(QImage::Format_ARGB32);
+            const QImage img =
+                art::renderFace(rank, suit, {81, 126}, 1).convertToFormat(QImage::Format_ARGB32);
             int redPixels = 0;
             int darkPixels = 0;
             for (int y = 0; y < img.height(); ++y)
@@ -167,14 +160,12 @@ private slots:
         }
     }
 
-    void iconShowsTheSuitsInTheirCorners_data()
-    {
+    void iconShowsTheSuitsInTheirCorners_data() {
         QTest::addColumn<int>("pixels");
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             QTest::addRow("%d", size) << size;
     }
-    void iconShowsTheSuitsInTheirCorners()
-    {
+    void iconShowsTheSuitsInTheirCorners() {
         QFETCH(int, pixels);
         const QImage img = art::iconImage(pixels).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(img.size(), QSize(pixels, pixels));

@@ -47,7 +47,8 @@ TEST_F(CardDrawingTest, OutlineFillsAndOnlyAPartialOneFramesAndMarks) {
 TEST_F(CardDrawingTest, UndrawFillsInTheBackgroundColour) {
     Card c = normalCardAt(15, 30, FaceDir::Up, Visibility::Pile);
     c.undraw();
-    EXPECT_EQ(surface.ops, (std::vector<Op>{{Op::Fill, 15, 30, 1247, 1947, RecordingSurface::back}}));
+    EXPECT_EQ(surface.ops,
+              (std::vector<Op>{{Op::Fill, 15, 30, 1247, 1947, RecordingSurface::back}}));
 }
 
 TEST_F(CardDrawingTest, AHiddenCardIsNeitherOutlinedNorErased) {

@@ -22,7 +22,8 @@ TEST(CardImagesTest, FiftySevenPicturesInSetOrder) {
 
 TEST(CardImagesTest, KeysAreUniqueAndExact) {
     const auto& set = CardImages::pictures();
-    for (const auto& picture : set) EXPECT_EQ(CardImages::find(picture->key), picture);
+    for (const auto& picture : set)
+        EXPECT_EQ(CardImages::find(picture->key), picture);
     for (const char* missing : {"acespades", "CardBack5", "No RankDiamonds", ""})
         EXPECT_EQ(CardImages::find(missing)->index, 0) << missing;
 }

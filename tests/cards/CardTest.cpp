@@ -32,12 +32,11 @@ TEST(CardTest, CornersRoundHalvesToEven) {
         CardSize size;
         std::int32_t x1, x2;
     };
-    for (const Row& row : {Row{100.5f, CardSize::Small, 100, 828},
-                           Row{101.5f, CardSize::Small, 102, 830},
-                           Row{0.0f, CardSize::Small, 0, 728},
-                           Row{0.5f, CardSize::Small, 0, 728}, // 728.5 goes to the even 728
-                           Row{83.5f, CardSize::Normal, 84, 1316},
-                           Row{-0.5f, CardSize::Medium, 0, 898}}) {
+    for (const Row& row :
+         {Row{100.5f, CardSize::Small, 100, 828}, Row{101.5f, CardSize::Small, 102, 830},
+          Row{0.0f, CardSize::Small, 0, 728},
+          Row{0.5f, CardSize::Small, 0, 728}, // 728.5 goes to the even 728
+          Row{83.5f, CardSize::Normal, 84, 1316}, Row{-0.5f, CardSize::Medium, 0, 898}}) {
         Card c = cardOfSize(row.size, surface);
         c.setPosition(0, row.x);
         c.setPosition(row.x, 0);
@@ -101,7 +100,8 @@ TEST(CardTest, FlipTurnsUpToDownAndAnythingElseUp) {
         Card c;
         c.setRankAndSuit(rank::queen, suit::heart);
         c.setAttributes(&surface, CardSize::Small, start, Visibility::Single, 3);
-        for (int i = 0; i < flips; ++i) c.flip();
+        for (int i = 0; i < flips; ++i)
+            c.flip();
         surface.ops.clear();
         c.draw();
         return surface.ops.at(0).key;
@@ -116,18 +116,20 @@ TEST(CardTest, FlipTurnsUpToDownAndAnythingElseUp) {
 TEST(CardTest, Names) {
     EXPECT_EQ(CardConstants::rankName(14), "Ace");
     EXPECT_EQ(CardConstants::rankName(2), "Two");
-    for (int bad : {1, 0, 15, -2}) EXPECT_EQ(CardConstants::rankName(bad), "No Rank") << bad;
+    for (int bad : {1, 0, 15, -2})
+        EXPECT_EQ(CardConstants::rankName(bad), "No Rank") << bad;
     EXPECT_EQ(CardConstants::suitName(0), "Diamond");
     EXPECT_EQ(CardConstants::suitName(3), "Spade");
-    for (int bad : {-1, 4}) EXPECT_EQ(CardConstants::suitName(bad), "No Suit") << bad;
+    for (int bad : {-1, 4})
+        EXPECT_EQ(CardConstants::suitName(bad), "No Suit") << bad;
 
     struct Row {
         std::int32_t rank, suit;
         const char* name;
     };
-    for (const Row& row : {Row{2, 0, "Two of Diamonds"}, Row{12, 2, "Queen of Hearts"},
-                           Row{14, 3, "Ace of Spades"}, Row{10, 4, "Ten of No Suits"},
-                           Row{1, 1, "No Rank of Clubs"}}) {
+    for (const Row& row :
+         {Row{2, 0, "Two of Diamonds"}, Row{12, 2, "Queen of Hearts"}, Row{14, 3, "Ace of Spades"},
+          Row{10, 4, "Ten of No Suits"}, Row{1, 1, "No Rank of Clubs"}}) {
         Card c;
         c.setRankAndSuit(row.rank, row.suit);
         EXPECT_EQ(c.getStr(), row.name);

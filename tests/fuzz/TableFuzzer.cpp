@@ -102,11 +102,11 @@ public:
 
 class Session {
 public:
-    Session(Reader& in, const TableInvariants& invariants)
-        : in_(in), invariants_(invariants) {}
+    Session(Reader& in, const TableInvariants& invariants) : in_(in), invariants_(invariants) {}
 
     void play() {
-        while (!in_.empty() && trace_.size() < maxEvents) nextEvent();
+        while (!in_.empty() && trace_.size() < maxEvents)
+            nextEvent();
     }
 
     // Reads one event from the input and hands it to the table.
@@ -208,10 +208,17 @@ private:
     // Points at and around an edge of the table and the drag margin inside it.
     static float edge(std::uint8_t code, float extent) {
         const float margin = static_cast<float>(CardTracker::dragMargin);
-        const std::array<float, 12> points{-1.0f,           -0.25f,          0.0f,
-                                           0.5f,            extent - margin, extent - margin - 0.5f,
-                                           extent - margin + 0.5f, extent - margin + 1,
-                                           extent - 1,      extent,          extent + 15,
+        const std::array<float, 12> points{-1.0f,
+                                           -0.25f,
+                                           0.0f,
+                                           0.5f,
+                                           extent - margin,
+                                           extent - margin - 0.5f,
+                                           extent - margin + 0.5f,
+                                           extent - margin + 1,
+                                           extent - 1,
+                                           extent,
+                                           extent + 15,
                                            extent / 2};
         return points[code % points.size()];
     }
@@ -268,8 +275,9 @@ private:
         std::fprintf(stderr, "table fault after event %zu: %s\nevents:\n", trace_.size(),
                      fault.c_str());
         for (const auto& e : trace_) {
-            const char* what = e.kind == Event::Press ? "press" : e.kind == Event::Move ? "move"
-                                                                                        : "release";
+            const char* what = e.kind == Event::Press  ? "press"
+                               : e.kind == Event::Move ? "move"
+                                                       : "release";
             std::fprintf(stderr, "  %s%s %d (%.9g, %.9g)\n", e.depth ? "  (in box) " : "", what,
                          e.button, double(e.x), double(e.y));
         }

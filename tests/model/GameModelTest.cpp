@@ -47,7 +47,8 @@ TEST_F(GameModelTest, SpreadSetUpDealsTheDeckThenPlacesFourEmptyCorners) {
     setUp(DeckType::Standard, SortOrder::Natural, false);
     const auto& cards = tracker().cards();
     ASSERT_EQ(cards.size(), 56u);
-    for (std::size_t i = 0; i < 52; ++i) EXPECT_EQ(cards[i]->visible(), Visibility::Single);
+    for (std::size_t i = 0; i < 52; ++i)
+        EXPECT_EQ(cards[i]->visible(), Visibility::Single);
     EXPECT_EQ(cards[36]->y1(), 2000) << "36 cards in the first row at x2 = 7644";
     EXPECT_EQ(cards[35]->y1(), 1000);
     const std::vector<std::shared_ptr<CardPack>> corners{
@@ -76,7 +77,8 @@ TEST_F(GameModelTest, InPileSetUpCentresTheDeckBelowTheCorners) {
     setUp(DeckType::Deck32, SortOrder::SuitRankAscending, true);
     const auto& cards = tracker().cards();
     ASSERT_EQ(cards.size(), 5u);
-    for (const auto& c : cards) EXPECT_EQ(c->visible(), Visibility::Pile);
+    for (const auto& c : cards)
+        EXPECT_EQ(c->visible(), Visibility::Pile);
     const auto& deck = cards[0]->pack();
     EXPECT_EQ(deck->numCards(), 32);
     EXPECT_EQ(deck->accepter(), nullptr);
@@ -122,8 +124,9 @@ TEST_F(GameModelTest, ARefusedDropLeavesTheCardWhereItWasDropped) {
     const auto threeOfDiamonds = tracker().cards()[4];
     const auto from = *Player::visiblePointOf(tracker(), *threeOfDiamonds);
     dragOntoItsPile(*threeOfDiamonds, from);
-    EXPECT_EQ(messages.messages, (std::vector<Message>{{"You must play the lowest ranking card, a Two",
-                                                        "Invalid Move!"}}));
+    EXPECT_EQ(
+        messages.messages,
+        (std::vector<Message>{{"You must play the lowest ranking card, a Two", "Invalid Move!"}}));
     EXPECT_EQ(tracker().curCard(), threeOfDiamonds);
     EXPECT_EQ(tracker().cards().back(), threeOfDiamonds) << "on top, over the pile";
     EXPECT_LT(threeOfDiamonds->x1(), 1233);

@@ -59,7 +59,8 @@ TEST_F(CardPackTest, EveryDeckTypeInItsNaturalOrder) {
             << code(row.type);
         EXPECT_EQ(names.back(), row.top);
         std::map<std::string, std::size_t> occurrences;
-        for (const auto& n : names) ++occurrences[n];
+        for (const auto& n : names)
+            ++occurrences[n];
         for (const auto& [n, times] : occurrences)
             if (n != "JK") {
                 EXPECT_EQ(times, row.copies) << n << " in " << code(row.type);
@@ -101,8 +102,8 @@ TEST_F(CardPackTest, InvalidDeckTypeIsReportedAndBuildsNothing) {
         deck->init(CardSize::Normal, FaceDir::Up, 1, bad);
         EXPECT_EQ(deck->numCards(), 0);
     }
-    EXPECT_EQ(messages.messages, (std::vector<MessageRecorder::Message>(
-                                     2, {"Invalid Deck Type!", "Skellow"})));
+    EXPECT_EQ(messages.messages,
+              (std::vector<MessageRecorder::Message>(2, {"Invalid Deck Type!", "Skellow"})));
 }
 
 TEST_F(CardPackTest, TopCardOperations) {

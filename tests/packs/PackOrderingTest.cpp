@@ -116,7 +116,8 @@ TEST(PackOrderingTest, ReverseTwiceRestores) {
 
 std::shared_ptr<CardPack> packOf(std::initializer_list<const char*> notations) {
     auto pack = std::make_shared<CardPack>();
-    for (const char* n : notations) pack->addCardToTop(card(n));
+    for (const char* n : notations)
+        pack->addCardToTop(card(n));
     return pack;
 }
 
@@ -134,7 +135,8 @@ TEST(PackOrderingTest, ShuffleSwapsTheDrawnPositionsTenTimesPerCard) {
 TEST(PackOrderingTest, ShuffleDrawsBothAgainWhenAPositionPassesTheEnd) {
     // With 149 cards the remainder of the division lets 0.99999994 draw position 150.
     auto deck = std::make_shared<CardPack>();
-    for (int i = 0; i < 149; ++i) deck->addCardToTop(card("9D"));
+    for (int i = 0; i < 149; ++i)
+        deck->addCardToTop(card("9D"));
     const auto before = deck->cards();
     FixedRandom random({0.99999994f, 0.0f});
     deck->sort(SortOrder::Shuffled);

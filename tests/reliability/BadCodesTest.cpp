@@ -115,7 +115,8 @@ TEST_F(BadCodesTest, APileOfABadCardSizeIsReportedOnceAndStillShowsItsCards) {
         tracker->moveCurCard(520, 520);
         tracker->endCurCardMove();
         std::size_t onTable = 0;
-        for (const auto& c : tracker->cards()) onTable += c->visible() == Visibility::Single;
+        for (const auto& c : tracker->cards())
+            onTable += c->visible() == Visibility::Single;
         EXPECT_EQ(deck->numCards() + onTable, 24u);
     }
 }
@@ -207,11 +208,11 @@ TEST_F(BadCodesTest, RulesGivenABadDeckTypeKeepTheirLowestRankAndNeverAnnounceAW
             if (expected) {
                 EXPECT_TRUE(messages.messages.empty()) << c->getStr();
             } else {
-                EXPECT_EQ(messages.messages,
-                          (std::vector<Message>{
-                              {std::string("You must play the lowest ranking card, a ") +
-                                   row.lowestName,
-                               "Invalid Move!"}}));
+                EXPECT_EQ(
+                    messages.messages,
+                    (std::vector<Message>{
+                        {std::string("You must play the lowest ranking card, a ") + row.lowestName,
+                         "Invalid Move!"}}));
             }
         }
 
@@ -270,19 +271,19 @@ TEST_F(BadCodesTest, AGameSetUpWithABadCodeCanStillBePlayed) {
     std::uint32_t seed = 0;
     for (const Row& row : rows) {
         for (bool inPile : {false, true}) {
-            SCOPED_TRACE(testing::Message() << row.message << " size " << code(row.size)
-                                            << " deck " << code(row.type) << " order "
-                                            << code(row.order) << (inPile ? " in pile" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << row.message << " size " << code(row.size) << " deck " << code(row.type)
+                         << " order " << code(row.order) << (inPile ? " in pile" : ""));
             messages.messages.clear();
             MainMod::setUpGame(surface, row.size, 2, FaceDir::Up, row.type, row.order, inPile);
             // A bad size is reported by every card given it: the deck's, and each pile card.
             // A bad deck type by the rules and by the deck.
-            const std::size_t reports =
-                row.size != CardSize::Small && row.size != CardSize::Medium &&
-                        row.size != CardSize::Normal
-                    ? std::size_t(row.deckCards) + 4 + inPile
-                : code(row.type) < 1 || code(row.type) > 8 ? 2
-                                                           : 1;
+            const std::size_t reports = row.size != CardSize::Small &&
+                                                row.size != CardSize::Medium &&
+                                                row.size != CardSize::Normal
+                                            ? std::size_t(row.deckCards) + 4 + inPile
+                                        : code(row.type) < 1 || code(row.type) > 8 ? 2
+                                                                                   : 1;
             EXPECT_EQ(messages.messages, times(reports, row.message));
 
             const TableInvariants invariants;
@@ -291,17 +292,25 @@ TEST_F(BadCodesTest, AGameSetUpWithABadCodeCanStillBePlayed) {
             std::mt19937 pick(++seed);
             for (int event = 0; event < 600; ++event) {
                 const auto& cards = table.cards();
-                Player::Point at{float(int(pick() % 11000) - 1000), float(int(pick() % 8000) - 1000)};
+                Player::Point at{float(int(pick() % 11000) - 1000),
+                                 float(int(pick() % 8000) - 1000)};
                 if (pick() % 3 != 0) {
                     const auto& target = cards[pick() % cards.size()];
                     const auto visible = Player::visiblePointOf(table, *target);
                     at = visible ? *visible : Player::centreOf(*target);
                 }
                 switch (pick() % 4) {
-                case 0: TableEvents::pointerPressed(table, std::array{1, 2, 4}[pick() % 3], at.first, at.second); break;
+                case 0:
+                    TableEvents::pointerPressed(table, std::array{1, 2, 4}[pick() % 3], at.first,
+                                                at.second);
+                    break;
                 case 1:
-                case 2: TableEvents::pointerMoved(table, at.first, at.second); break;
-                default: TableEvents::pointerReleased(table, at.first, at.second); break;
+                case 2:
+                    TableEvents::pointerMoved(table, at.first, at.second);
+                    break;
+                default:
+                    TableEvents::pointerReleased(table, at.first, at.second);
+                    break;
                 }
                 const auto fault = invariants.check();
                 ASSERT_EQ(fault, std::nullopt) << "event " << event;

@@ -24,14 +24,17 @@ protected:
         const auto& cards = tracker().cards();
         const int width = table().width(), height = table().height();
         switch (pick(10)) {
-        case 0: return {pick(width + 400) - 200, pick(height + 400) - 200};
-        case 1: return {pick(6001) - 3000, pick(6001) - 3000};
+        case 0:
+            return {pick(width + 400) - 200, pick(height + 400) - 200};
+        case 1:
+            return {pick(6001) - 3000, pick(6001) - 3000};
         case 2: {
             // At and around the drag margin inside the right and bottom edges.
             const int margin = CardTracker::dragMargin / twipsPerPixel;
             return {width - margin + pick(9) - 4, height - margin + pick(9) - 4};
         }
-        case 3: return last + QPoint(pick(41) - 20, pick(41) - 20);
+        case 3:
+            return last + QPoint(pick(41) - 20, pick(41) - 20);
         default: {
             const auto& card = *cards[std::size_t(pick(int(cards.size())))];
             return visiblePixelOf(card).value_or(centreOf(card));
@@ -44,9 +47,7 @@ protected:
                           Qt::MiddleButton}[std::size_t(pick(4))];
     }
 
-    Qt::KeyboardModifiers shift() {
-        return pick(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
-    }
+    Qt::KeyboardModifiers shift() { return pick(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier; }
 
     int pick(int n) { return int(random() % std::uint32_t(n)); }
 
@@ -90,7 +91,9 @@ TEST_P(ChaosTest, NoMouseInputLosesACard) {
             break;
         case 2:
         case 3:
-        case 4: move(at); break;
+        case 4:
+            move(at);
+            break;
         case 5:
         case 6:
             // Held or not: a release may come without its press.

@@ -22,7 +22,9 @@
 // the program counted instead of stopping the test's event loop, and the windows gone after.
 class WindowPlay : public testing::Test {
 protected:
-    WindowPlay() { MainMod::setEventLoopStop([this] { ++programEnds; }); }
+    WindowPlay() {
+        MainMod::setEventLoopStop([this] { ++programEnds; });
+    }
 
     ~WindowPlay() override {
         MainMod::resetGame();

@@ -1,6 +1,6 @@
+#include "rules/PileAccepterSkellow.h"
 #include "cards/Card.h"
 #include "packs/CardPack.h"
-#include "rules/PileAccepterSkellow.h"
 #include "shell/GameState.h"
 #include "support/CardNotation.h"
 #include "support/MessageRecorder.h"
@@ -22,11 +22,13 @@ struct PileAccepterSkellowTest : testing::Test {
     ~PileAccepterSkellowTest() override { MainMod::resetGame(); }
 
     void pileHolds(std::initializer_list<const char*> notations) {
-        for (const char* n : notations) MainMod::pileTopLeft->addCardToTop(card(n));
+        for (const char* n : notations)
+            MainMod::pileTopLeft->addCardToTop(card(n));
     }
     // Puts n cards on the other corner piles, as if played.
     void played(int n) {
-        for (int i = 0; i < n; ++i) MainMod::pileBottomRight->addCardToTop(card("2D"));
+        for (int i = 0; i < n; ++i)
+            MainMod::pileBottomRight->addCardToTop(card("2D"));
     }
     bool drop(const char* notation) { return rules.acceptCard(pileCard, *card(notation)); }
 
@@ -41,22 +43,24 @@ TEST_F(PileAccepterSkellowTest, AnEmptyPileStartsWithTheDecksLowestRank) {
     EXPECT_TRUE(drop("6H"));
     EXPECT_TRUE(drop("JK"));
     EXPECT_FALSE(drop("7D"));
-    EXPECT_EQ(messages.messages, (std::vector<Message>{
-                                     {"You must play the lowest ranking card, a Six", "Invalid Move!"}}));
+    EXPECT_EQ(
+        messages.messages,
+        (std::vector<Message>{{"You must play the lowest ranking card, a Six", "Invalid Move!"}}));
 }
 
 TEST_F(PileAccepterSkellowTest, CardsOnACard) {
     rules.setDckType(DeckType::Double);
-    const std::string rankRefusal = "You must play either a Five of Hearts or a Six of Hearts or a Joker";
+    const std::string rankRefusal =
+        "You must play either a Five of Hearts or a Six of Hearts or a Joker";
     struct Row {
         const char* dropped;
         bool accepted;
         std::string message;
     };
-    for (const Row& row : {Row{"6H", true, ""}, Row{"5H", true, ""}, Row{"JK", true, ""},
-                           Row{"7H", false, rankRefusal}, Row{"4H", false, rankRefusal},
-                           Row{"6C", false, "You must follow suit with a Heart"},
-                           Row{"9C", false, rankRefusal}}) {
+    for (const Row& row :
+         {Row{"6H", true, ""}, Row{"5H", true, ""}, Row{"JK", true, ""},
+          Row{"7H", false, rankRefusal}, Row{"4H", false, rankRefusal},
+          Row{"6C", false, "You must follow suit with a Heart"}, Row{"9C", false, rankRefusal}}) {
         messages.messages.clear();
         MainMod::pileTopLeft = std::make_shared<CardPack>();
         pileCard.setPack(MainMod::pileTopLeft);
@@ -96,10 +100,10 @@ TEST_F(PileAccepterSkellowTest, TheLastCardOfTheGameBringsTheWin) {
         int alreadyPlayed;
         bool wins;
     };
-    for (const Row& row : {Row{DeckType::Standard, 51, true}, Row{DeckType::Standard, 50, false},
-                           Row{DeckType::StandardWithJokers, 53, true},
-                           Row{DeckType::StandardWithJokers, 51, false},
-                           Row{DeckType::Deck24, 23, true}, Row{DeckType::Double, 103, true}}) {
+    for (const Row& row :
+         {Row{DeckType::Standard, 51, true}, Row{DeckType::Standard, 50, false},
+          Row{DeckType::StandardWithJokers, 53, true}, Row{DeckType::StandardWithJokers, 51, false},
+          Row{DeckType::Deck24, 23, true}, Row{DeckType::Double, 103, true}}) {
         MainMod::pileBottomRight = std::make_shared<CardPack>();
         messages.messages.clear();
         rules.setDckType(row.type);
@@ -107,8 +111,7 @@ TEST_F(PileAccepterSkellowTest, TheLastCardOfTheGameBringsTheWin) {
         EXPECT_TRUE(drop("JK"));
         const auto expected = row.wins ? std::vector<Message>{{"CONGRATULATIONS!", "YOU WIN"}}
                                        : std::vector<Message>{};
-        EXPECT_EQ(messages.messages, expected)
-            << code(row.type) << " after " << row.alreadyPlayed;
+        EXPECT_EQ(messages.messages, expected) << code(row.type) << " after " << row.alreadyPlayed;
     }
 }
 

@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_P(PixelEquivalenceTest, DealtTableDragStepAndDrop) {
-    MainMod::setUpGame(both, CardSize::Normal, 3, FaceDir::Up, DeckType::Double,
-                       SortOrder::Natural, false);
+    MainMod::setUpGame(both, CardSize::Normal, 3, FaceDir::Up, DeckType::Double, SortOrder::Natural,
+                       false);
     ASSERT_TRUE(alike()) << "dealt table";
 
     // Pick up a card of the second row and drag it across others, partly over a corner pile.
@@ -85,7 +85,8 @@ TEST_P(PixelEquivalenceTest, OutlinesAtManyPlacesWithinAPixel) {
     for (int i = 0; i < 90; ++i) {
         Card c;
         c.setAttributes(&both, CardSize::Small, FaceDir::Up, Visibility::Single, 1);
-        c.setPosition(float(i % 10) * 823.7f + float(i) * 1.3f, float(i / 10) * 611.1f + float(i) * 0.7f);
+        c.setPosition(float(i % 10) * 823.7f + float(i) * 1.3f,
+                      float(i / 10) * 611.1f + float(i) * 0.7f);
         c.drawOutline(i % 3 ? colours::yellow : colours::blue, true);
     }
     EXPECT_TRUE(alike());
@@ -104,8 +105,10 @@ TEST(PictureBoxOnScreen, ShowsTheSurfaceAfterEachStepOfADrag) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto shown = [&] {
         QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     RetainedImage& surface = box->surface();
     ASSERT_EQ(surface.devicePixelRatio(), 1.0);

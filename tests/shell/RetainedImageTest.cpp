@@ -1,5 +1,5 @@
-#include "cards/Card.h"
 #include "shell/RetainedImage.h"
+#include "cards/Card.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,9 @@ TEST_P(RetainedImageTest, FaceDownCardShowsItsBackInsideAFrameOneDevicePixelWide
         QPoint frame;
         QPoint step; // outwards
     };
-    for (const Edge& e : {Edge{"left", {left, midY}, {-1, 0}}, Edge{"right", {right, midY}, {1, 0}},
-                          Edge{"top", {midX, top}, {0, -1}}, Edge{"bottom", {midX, bottom}, {0, 1}}}) {
+    for (const Edge& e :
+         {Edge{"left", {left, midY}, {-1, 0}}, Edge{"right", {right, midY}, {1, 0}},
+          Edge{"top", {midX, top}, {0, -1}}, Edge{"bottom", {midX, bottom}, {0, 1}}}) {
         EXPECT_EQ(image.pixelColor(e.frame), fore) << e.side << " edge";
         EXPECT_EQ(image.pixelColor(e.frame + e.step), back) << "outside the " << e.side << " edge";
         const QColor inside = image.pixelColor(e.frame - e.step);

@@ -34,6 +34,7 @@ inline std::string notationOf(const Card& c) {
 
 template <typename Cards> std::vector<std::string> notationsOf(const Cards& cards) {
     std::vector<std::string> out;
-    for (const auto& c : cards) out.push_back(notationOf(*c));
+    for (const auto& c : cards)
+        out.push_back(notationOf(*c));
     return out;
 }

@@ -18,7 +18,8 @@ using Point = std::pair<float, float>;
 inline bool coveredAbove(const CardTracker& tracker, const Card& card, float x, float y) {
     const auto& cards = tracker.cards();
     std::size_t position = 0;
-    while (position < cards.size() && cards[position].get() != &card) ++position;
+    while (position < cards.size() && cards[position].get() != &card)
+        ++position;
     for (std::size_t above = position + 1; above < cards.size(); ++above)
         if (pointOnCard(x, y, *cards[above])) return true;
     return false;
@@ -47,10 +48,14 @@ inline std::shared_ptr<Card> pileCardOf(const CardTracker& tracker, const CardPa
 // Spades.
 inline std::shared_ptr<CardPack> cornerForSuit(std::int32_t suit) {
     switch (suit) {
-    case suit::diamond: return MainMod::pileTopLeft;
-    case suit::club: return MainMod::pileTopRight;
-    case suit::heart: return MainMod::pileBottomLeft;
-    default: return MainMod::pileBottomRight;
+    case suit::diamond:
+        return MainMod::pileTopLeft;
+    case suit::club:
+        return MainMod::pileTopRight;
+    case suit::heart:
+        return MainMod::pileBottomLeft;
+    default:
+        return MainMod::pileBottomRight;
     }
 }
 

@@ -90,7 +90,9 @@ public:
     }
 
 private:
-    static QColor qColour(Colour c) { return QColor(int(redOf(c)), int(greenOf(c)), int(blueOf(c))); }
+    static QColor qColour(Colour c) {
+        return QColor(int(redOf(c)), int(greenOf(c)), int(blueOf(c)));
+    }
     static Colour colourOf(const QColor& c) {
         return rgb(std::uint32_t(c.red()), std::uint32_t(c.green()), std::uint32_t(c.blue()));
     }

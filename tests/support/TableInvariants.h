@@ -26,7 +26,8 @@ public:
         for (const auto& card : tracker.cards()) {
             if (card->visible() == Visibility::Pile) {
                 piles_.push_back(card);
-                for (const auto& inPack : card->pack()->cards()) ++deck_[identity(*inPack)];
+                for (const auto& inPack : card->pack()->cards())
+                    ++deck_[identity(*inPack)];
             } else {
                 ++deck_[identity(*card)];
             }
@@ -35,7 +36,8 @@ public:
 
     std::size_t deckSize() const {
         std::size_t n = 0;
-        for (const auto& [id, count] : deck_) n += std::size_t(count);
+        for (const auto& [id, count] : deck_)
+            n += std::size_t(count);
         return n;
     }
 
@@ -107,10 +109,11 @@ private:
         const Card* below = nullptr;
         for (const auto& card : pile.cards()) {
             const bool allowed =
-                card->joker() || (below ? below->joker() || (card->suit() == below->suit() &&
-                                                              (card->rank() == below->rank() ||
-                                                               card->rank() == below->rank() + 1))
-                                        : card->rank() == rules->lowestRank());
+                card->joker() ||
+                (below ? below->joker() ||
+                             (card->suit() == below->suit() &&
+                              (card->rank() == below->rank() || card->rank() == below->rank() + 1))
+                       : card->rank() == rules->lowestRank());
             if (!allowed) return "illegal corner pile at " + card->getStr();
             below = card.get();
         }

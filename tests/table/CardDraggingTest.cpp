@@ -101,10 +101,9 @@ TEST_F(CardDraggingTest, TheCardStopsAtTheMarginAndIsDroppedWhereItLay) {
         float x, y;
         bool follows;
     };
-    for (const Row& row : {Row{9015 - 71, 100, true}, Row{9015 - 70, 100, false},
-                           Row{0, 100, true}, Row{-0.5f, 100, false},
-                           Row{100, 6015 - 71, true}, Row{100, 6015 - 70, false},
-                           Row{100, 0, true}, Row{100, -1, false}}) {
+    for (const Row& row : {Row{9015 - 71, 100, true}, Row{9015 - 70, 100, false}, Row{0, 100, true},
+                           Row{-0.5f, 100, false}, Row{100, 6015 - 71, true},
+                           Row{100, 6015 - 70, false}, Row{100, 0, true}, Row{100, -1, false}}) {
         tracker = std::make_shared<CardTracker>();
         tracker->setPicture(&surface);
         const auto c = add("9S", 3000, 3000);

@@ -1,9 +1,9 @@
+#include "table/CardTracker.h"
 #include "cards/Card.h"
 #include "packs/CardPack.h"
 #include "support/CardNotation.h"
 #include "support/RecordingSurface.h"
 #include "table/CardGeometry.h"
-#include "table/CardTracker.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,10 @@ TEST_F(CardTrackerTest, IdentifyFindsTheTopmostCardAtTheInclusiveEdges) {
         const char* found; // nullptr for none
         int index;
     };
-    for (const Row& row : {Row{728, 100, "2D", 1}, Row{728.5f, 100, nullptr, 0},
-                           Row{100, 1133, "2D", 1}, Row{100, 1133.25f, nullptr, 0},
-                           Row{600, 600, "3D", 2}, Row{1228, 1633, "3D", 2},
-                           Row{-0.5f, 0, nullptr, 0}}) {
+    for (const Row& row :
+         {Row{728, 100, "2D", 1}, Row{728.5f, 100, nullptr, 0}, Row{100, 1133, "2D", 1},
+          Row{100, 1133.25f, nullptr, 0}, Row{600, 600, "3D", 2}, Row{1228, 1633, "3D", 2},
+          Row{-0.5f, 0, nullptr, 0}}) {
         const auto found = tracker.identifyCard(row.x, row.y);
         if (row.found) {
             ASSERT_NE(found, nullptr) << row.x << "," << row.y;
@@ -93,7 +93,8 @@ TEST_F(CardTrackerTest, FlipRepaintsTheCardAndEveryCardAboveIt) {
     tracker.identifyCard(10, 10);
     surface.ops.clear();
     tracker.flipCurCard();
-    EXPECT_EQ(drawnKeys(), (std::vector<std::string>{"CardBack1", "ThreeDiamonds", "FourDiamonds"}));
+    EXPECT_EQ(drawnKeys(),
+              (std::vector<std::string>{"CardBack1", "ThreeDiamonds", "FourDiamonds"}));
     tracker.identifyCard(1000, 10);
     surface.ops.clear();
     tracker.flipCurCard();

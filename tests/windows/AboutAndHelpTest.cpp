@@ -23,8 +23,9 @@ AboutTexts readAbout(const frmAbout& box) {
     texts.disclaimer = box.findChild<QLabel*>("lblDisclaimer")->text();
     texts.modal = box.isModal();
     texts.fixed = box.minimumSize() == box.maximumSize() && box.size() == QSize(302, 126);
-    texts.owned = box.parentWidget() == &MainMod::tableWindow() &&
-                  !(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    texts.owned =
+        box.parentWidget() == &MainMod::tableWindow() &&
+        !(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     texts.iconShown = !box.findChild<QLabel*>("picIcon")->pixmap().isNull();
     return texts;
 }

@@ -23,8 +23,8 @@ struct Seen {
 };
 
 void PrintTo(const Seen& seen, std::ostream* out) {
-    *out << '"' << seen.name.toStdString() << "\" role 0x" << std::hex << int(seen.role)
-         << std::dec << (seen.checked ? " checked" : "");
+    *out << '"' << seen.name.toStdString() << "\" role 0x" << std::hex << int(seen.role) << std::dec
+         << (seen.checked ? " checked" : "");
 }
 
 Seen seenOf(QWidget& widget) {
@@ -55,7 +55,9 @@ void expectSeen(QWidget& window, const std::vector<Expected>& table) {
 
 // Waits, within a bound, for what a key press sets off later (an access key clicks only
 // after the button has been shown pressed).
-bool eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
+bool eventually(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 5000);
+}
 
 // The window given the keyboard, as the window system would when it is clicked.
 void activate(QWidget& window) {
@@ -78,41 +80,42 @@ protected:
 
 TEST_F(OptionsAccessibilityTest, EveryControlHasItsNameRoleAndState) {
     using A = QAccessible;
-    expectSeen(dialog(), {
-        {"fraCardSize", "Card Size", A::Grouping},
-        {"optCardSmall", "Small", A::RadioButton},
-        {"optCardMedium", "Medium", A::RadioButton},
-        {"optCardNormal", "Normal", A::RadioButton, true},
-        {"pctCardSize", "Card size preview: Ace of Spades, normal size", A::Graphic},
-        {"fraBackDesign", "Back Design", A::Grouping},
-        {"sldBackDesign", "Back design", A::Slider},
-        {"pctBackDesign", "Back design 1 of 4", A::Graphic},
-        {"fraCardOrder", "Card Order", A::Grouping},
-        {"optNaturalOrder", "Natural", A::RadioButton, true},
-        {"optShuffled", "Shuffled", A::RadioButton},
-        {"optByRankSuitAsc", "By rank then suit, ascending", A::RadioButton},
-        {"optByRankSuitDesc", "By rank then suit, descending", A::RadioButton},
-        {"optBySuitRankAsc", "By suit then rank, ascending", A::RadioButton},
-        {"optBySuitRankDesc", "By suit then rank, descending", A::RadioButton},
-        {"fraFaceDir", "Face Direction", A::Grouping},
-        {"optFaceUp", "Face Up", A::RadioButton, true},
-        {"optFaceDown", "Face Down", A::RadioButton},
-        {"fraLayout", "Card Layout", A::Grouping},
-        {"optLayoutSpread", "Spread", A::RadioButton, true},
-        {"optLayoutInPile", "In Pile", A::RadioButton},
-        {"fraDeckType", "Deck Type", A::Grouping},
-        {"optDeckStandard", "Standard", A::RadioButton, true},
-        {"optDeckStandardWithJokers", "Standard with Jokers", A::RadioButton},
-        {"optDeck36Card", "36-card deck", A::RadioButton},
-        {"optDeck32Card", "32-card deck", A::RadioButton},
-        {"optDeck24Card", "24-card deck", A::RadioButton},
-        {"optDeckDouble", "Double", A::RadioButton},
-        {"optDeckPinochle", "Pinochle", A::RadioButton},
-        {"optDeckBigPinochle", "Big Pinochle", A::RadioButton},
-        {"lblDeckDescription", "Standard 52-card deck", A::StaticText},
-        {"cmdExit", "Exit", A::Button},
-        {"cmdPlay", "Play", A::Button},
-    });
+    expectSeen(dialog(),
+               {
+                   {"fraCardSize", "Card Size", A::Grouping},
+                   {"optCardSmall", "Small", A::RadioButton},
+                   {"optCardMedium", "Medium", A::RadioButton},
+                   {"optCardNormal", "Normal", A::RadioButton, true},
+                   {"pctCardSize", "Card size preview: Ace of Spades, normal size", A::Graphic},
+                   {"fraBackDesign", "Back Design", A::Grouping},
+                   {"sldBackDesign", "Back design", A::Slider},
+                   {"pctBackDesign", "Back design 1 of 4", A::Graphic},
+                   {"fraCardOrder", "Card Order", A::Grouping},
+                   {"optNaturalOrder", "Natural", A::RadioButton, true},
+                   {"optShuffled", "Shuffled", A::RadioButton},
+                   {"optByRankSuitAsc", "By rank then suit, ascending", A::RadioButton},
+                   {"optByRankSuitDesc", "By rank then suit, descending", A::RadioButton},
+                   {"optBySuitRankAsc", "By suit then rank, ascending", A::RadioButton},
+                   {"optBySuitRankDesc", "By suit then rank, descending", A::RadioButton},
+                   {"fraFaceDir", "Face Direction", A::Grouping},
+                   {"optFaceUp", "Face Up", A::RadioButton, true},
+                   {"optFaceDown", "Face Down", A::RadioButton},
+                   {"fraLayout", "Card Layout", A::Grouping},
+                   {"optLayoutSpread", "Spread", A::RadioButton, true},
+                   {"optLayoutInPile", "In Pile", A::RadioButton},
+                   {"fraDeckType", "Deck Type", A::Grouping},
+                   {"optDeckStandard", "Standard", A::RadioButton, true},
+                   {"optDeckStandardWithJokers", "Standard with Jokers", A::RadioButton},
+                   {"optDeck36Card", "36-card deck", A::RadioButton},
+                   {"optDeck32Card", "32-card deck", A::RadioButton},
+                   {"optDeck24Card", "24-card deck", A::RadioButton},
+                   {"optDeckDouble", "Double", A::RadioButton},
+                   {"optDeckPinochle", "Pinochle", A::RadioButton},
+                   {"optDeckBigPinochle", "Big Pinochle", A::RadioButton},
+                   {"lblDeckDescription", "Standard 52-card deck", A::StaticText},
+                   {"cmdExit", "Exit", A::Button},
+                   {"cmdPlay", "Play", A::Button},
+               });
     EXPECT_EQ(descriptionOf(named("sldBackDesign")), "Back design 1 of 4");
     EXPECT_EQ(descriptionOf(named("optDeckPinochle")), "Two 24-card decks");
 
@@ -135,9 +138,10 @@ TEST_F(OptionsAccessibilityTest, PreviewNamesFollowTheSizeAndTheSlider) {
     }
 
     auto& slider = control<QSlider>(dialog(), "sldBackDesign");
-    const std::pair<Qt::Key, const char*> moves[] = {
-        {Qt::Key_Down, "Back design 2 of 4"}, {Qt::Key_End, "Back design 4 of 4"},
-        {Qt::Key_Up, "Back design 3 of 4"}, {Qt::Key_Home, "Back design 1 of 4"}};
+    const std::pair<Qt::Key, const char*> moves[] = {{Qt::Key_Down, "Back design 2 of 4"},
+                                                     {Qt::Key_End, "Back design 4 of 4"},
+                                                     {Qt::Key_Up, "Back design 3 of 4"},
+                                                     {Qt::Key_Home, "Back design 1 of 4"}};
     for (const auto& [key, design] : moves) {
         QTest::keyClick(&slider, key);
         EXPECT_EQ(seenOf(named("pctBackDesign")).name, design) << "key " << key;
@@ -154,10 +158,9 @@ TEST_F(OptionsAccessibilityTest, TabVisitsOneStopPerGroupInOrder) {
         visited.push_back(QApplication::focusWidget()->objectName().toStdString());
         press(Qt::Key_Tab);
     }
-    EXPECT_EQ(visited, (std::vector<std::string>{
-                           "cmdPlay", "cmdExit", "optCardNormal", "sldBackDesign",
-                           "optNaturalOrder", "optFaceUp", "optLayoutSpread", "optDeckStandard",
-                           "cmdPlay"}));
+    EXPECT_EQ(visited, (std::vector<std::string>{"cmdPlay", "cmdExit", "optCardNormal",
+                                                 "sldBackDesign", "optNaturalOrder", "optFaceUp",
+                                                 "optLayoutSpread", "optDeckStandard", "cmdPlay"}));
 }
 
 TEST_F(OptionsAccessibilityTest, ArrowKeysChooseWithinAGroupAsAClickDoes) {
@@ -167,11 +170,14 @@ TEST_F(OptionsAccessibilityTest, ArrowKeysChooseWithinAGroupAsAClickDoes) {
         int tabs;
         Qt::Key arrow;
         const char* lands;
-    } steps[] = {{2, Qt::Key_Up, "optCardMedium"},     {2, Qt::Key_Down, "optShuffled"},
-                 {1, Qt::Key_Down, "optFaceDown"},     {1, Qt::Key_Right, "optLayoutInPile"},
+    } steps[] = {{2, Qt::Key_Up, "optCardMedium"},
+                 {2, Qt::Key_Down, "optShuffled"},
+                 {1, Qt::Key_Down, "optFaceDown"},
+                 {1, Qt::Key_Right, "optLayoutInPile"},
                  {1, Qt::Key_Down, "optDeckStandardWithJokers"}};
     for (const auto& step : steps) {
-        for (int i = 0; i < step.tabs; ++i) press(Qt::Key_Tab);
+        for (int i = 0; i < step.tabs; ++i)
+            press(Qt::Key_Tab);
         press(step.arrow);
         EXPECT_EQ(QApplication::focusWidget(), &named(step.lands));
         EXPECT_TRUE(control<QRadioButton>(dialog(), step.lands).isChecked()) << step.lands;
@@ -181,7 +187,8 @@ TEST_F(OptionsAccessibilityTest, ArrowKeysChooseWithinAGroupAsAClickDoes) {
     EXPECT_EQ(seenOf(named("pctCardSize")).name, "Card size preview: Ace of Spades, medium size");
 
     // Back up to the slider, move it, then Enter plays with every choice made by keyboard.
-    for (int i = 0; i < 4; ++i) press(Qt::Key_Tab, Qt::ShiftModifier);
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), &named("sldBackDesign"));
     press(Qt::Key_Down);
     press(Qt::Key_Down);
@@ -221,13 +228,13 @@ TEST_F(TableAccessibilityTest, EveryControlHasItsNameAndRole) {
     using A = QAccessible;
     frmSkellow& window = MainMod::tableWindow();
     expectSeen(window, {
-        {"picTable", "Card table", A::Canvas},
-        {"lblCurrentCardLabel", "Current Card:", A::StaticText},
-        {"lblCurrentCard", "", A::StaticText},
-        {"cmdAbout", "About", A::Button},
-        {"cmdHelp", "Help", A::Button},
-        {"cmdExit", "Exit", A::Button},
-    });
+                           {"picTable", "Card table", A::Canvas},
+                           {"lblCurrentCardLabel", "Current Card:", A::StaticText},
+                           {"lblCurrentCard", "", A::StaticText},
+                           {"cmdAbout", "About", A::Button},
+                           {"cmdHelp", "Help", A::Button},
+                           {"cmdExit", "Exit", A::Button},
+                       });
     EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains("mouse"));
 }
 
@@ -259,16 +266,15 @@ TEST_F(TableAccessibilityTest, TheAboutBoxIsReadAndClosedByKeyboard) {
     using A = QAccessible;
     frmSkellow& window = MainMod::tableWindow();
     activate(window);
-    const std::vector<Seen> expected{
-        {"Skellow icon", A::Graphic, false},
-        {"Skellow", A::StaticText, false},
-        {QStringLiteral("Version %1.%2.%3")
-             .arg(SKELLOW_VERSION_MAJOR)
-             .arg(SKELLOW_VERSION_MINOR)
-             .arg(SKELLOW_VERSION_PATCH),
-         A::StaticText, false},
-        {"Provided as is.", A::StaticText, false},
-        {"OK", A::Button, false}};
+    const std::vector<Seen> expected{{"Skellow icon", A::Graphic, false},
+                                     {"Skellow", A::StaticText, false},
+                                     {QStringLiteral("Version %1.%2.%3")
+                                          .arg(SKELLOW_VERSION_MAJOR)
+                                          .arg(SKELLOW_VERSION_MINOR)
+                                          .arg(SKELLOW_VERSION_PATCH),
+                                      A::StaticText, false},
+                                     {"Provided as is.", A::StaticText, false},
+                                     {"OK", A::Button, false}};
     for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
         QString focus;
         const auto seen = aboutSeen([] { press(Qt::Key_A, Qt::AltModifier); }, key, focus);

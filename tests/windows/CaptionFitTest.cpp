@@ -16,7 +16,9 @@
 
 namespace {
 
-QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
+QString withoutMnemonic(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
 
 // The rectangle, in the control's coordinates, that its caption needs.
 QRect neededRect(QWidget& control) {
@@ -107,8 +109,7 @@ TEST_F(WindowTest, DeckDescriptionsFitTheirLabel) {
     auto& label = control<QLabel>(dialog, "lblDeckDescription");
     for (auto* option : control(dialog, "fraDeckType").findChildren<QRadioButton*>()) {
         click(*option);
-        EXPECT_TRUE(label.contentsRect().contains(neededRect(label)))
-            << label.text().toStdString();
+        EXPECT_TRUE(label.contentsRect().contains(neededRect(label))) << label.text().toStdString();
     }
 }
 

@@ -48,7 +48,8 @@ TEST_P(GameSetUpTest, DeckBelowTheFourCornerPilesThatShareOneSetOfRules) {
         EXPECT_NEAR(cards[0]->x1() + cards[0]->x2(), 9015, 2) << "centred on the table";
         EXPECT_NEAR(cards[0]->y1() + cards[0]->y2(), 6015, 2) << "centred on the table";
     } else {
-        for (std::size_t i = 0; i < 52; ++i) EXPECT_EQ(cards[i]->visible(), Visibility::Single);
+        for (std::size_t i = 0; i < 52; ++i)
+            EXPECT_EQ(cards[i]->visible(), Visibility::Single);
         EXPECT_EQ(notationOf(*cards[0]), "2D");
         EXPECT_EQ(notationOf(*cards[51]), "AS");
         EXPECT_EQ(cards[0]->x1(), 1300);
@@ -102,9 +103,8 @@ TEST_F(WindowTest, PlayClosesTheDialogAndLaysTheGameOutUnderABusyPointer) {
     MainMod::Main();
     SnapshotBox snapshot;
     // Deck type 0 is no game the dialog offers: the rules say so in a message mid-set-up.
-    MainMod::optionsWindow().setStartGame([](CardSize size, std::int32_t backStyle,
-                                             FaceDir faceDir, DeckType, SortOrder sortOrder,
-                                             bool inPile) {
+    MainMod::optionsWindow().setStartGame([](CardSize size, std::int32_t backStyle, FaceDir faceDir,
+                                             DeckType, SortOrder sortOrder, bool inPile) {
         MainMod::startGame(size, backStyle, faceDir, DeckType::Empty, sortOrder, inPile);
     });
     click(control(MainMod::optionsWindow(), "cmdPlay"));

@@ -4,8 +4,8 @@
 #include "WindowTest.h"
 
 #include "art/CardArt.h"
-#include "shell/frmAbout.h"
 #include "shell/RetainedImage.h"
+#include "shell/frmAbout.h"
 
 #include <QPainter>
 #include <QScreen>

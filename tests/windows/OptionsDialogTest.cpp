@@ -45,9 +45,9 @@ TEST_F(OptionsDialogTest, PlayWithoutTouchingAnythingPassesTheDefaults) {
     play();
     EXPECT_EQ(starts, std::vector<StartArgs>{defaults});
     EXPECT_FALSE(dialog().isVisible()) << "Play hides the dialog";
-    EXPECT_EQ(optionsOn(), (std::vector<std::string>{"optCardNormal ", "optNaturalOrder ",
-                                                     "optFaceUp ", "optLayoutSpread ",
-                                                     "optDeckStandard "}));
+    EXPECT_EQ(optionsOn(),
+              (std::vector<std::string>{"optCardNormal ", "optNaturalOrder ", "optFaceUp ",
+                                        "optLayoutSpread ", "optDeckStandard "}));
 }
 
 struct OptionCase {
@@ -55,8 +55,7 @@ struct OptionCase {
     StartArgs passed;
 };
 
-class OptionClickTest : public OptionsDialogTest,
-                        public testing::WithParamInterface<OptionCase> {};
+class OptionClickTest : public OptionsDialogTest, public testing::WithParamInterface<OptionCase> {};
 
 TEST_P(OptionClickTest, RecordsItsCodeAndLeavesTheOtherFramesAlone) {
     const auto before = optionsOn();
@@ -74,23 +73,22 @@ TEST_P(OptionClickTest, RecordsItsCodeAndLeavesTheOtherFramesAlone) {
     EXPECT_LE(changed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryOption, OptionClickTest,
-    testing::Values(OptionCase{"optCardSmall", {0, 1, -1, 1, 0, false}},
-                    OptionCase{"optCardMedium", {1, 1, -1, 1, 0, false}},
-                    OptionCase{"optCardNormal", {2, 1, -1, 1, 0, false}},
-                    OptionCase{"optFaceDown", {2, 1, 0, 1, 0, false}},
-                    OptionCase{"optFaceUp", {2, 1, -1, 1, 0, false}},
-                    OptionCase{"optShuffled", {2, 1, -1, 1, 1, false}},
-                    OptionCase{"optByRankSuitAsc", {2, 1, -1, 1, 2, false}},
-                    OptionCase{"optByRankSuitDesc", {2, 1, -1, 1, 3, false}},
-                    OptionCase{"optBySuitRankAsc", {2, 1, -1, 1, 4, false}},
-                    OptionCase{"optBySuitRankDesc", {2, 1, -1, 1, 5, false}},
-                    OptionCase{"optNaturalOrder", {2, 1, -1, 1, 0, false}},
-                    OptionCase{"optLayoutInPile", {2, 1, -1, 1, 0, true}},
-                    OptionCase{"optLayoutSpread", {2, 1, -1, 1, 0, false}},
-                    OptionCase{"optDeckBigPinochle", {2, 1, -1, 8, 0, false}}),
-    [](const auto& info) { return std::string(info.param.option); });
+INSTANTIATE_TEST_SUITE_P(EveryOption, OptionClickTest,
+                         testing::Values(OptionCase{"optCardSmall", {0, 1, -1, 1, 0, false}},
+                                         OptionCase{"optCardMedium", {1, 1, -1, 1, 0, false}},
+                                         OptionCase{"optCardNormal", {2, 1, -1, 1, 0, false}},
+                                         OptionCase{"optFaceDown", {2, 1, 0, 1, 0, false}},
+                                         OptionCase{"optFaceUp", {2, 1, -1, 1, 0, false}},
+                                         OptionCase{"optShuffled", {2, 1, -1, 1, 1, false}},
+                                         OptionCase{"optByRankSuitAsc", {2, 1, -1, 1, 2, false}},
+                                         OptionCase{"optByRankSuitDesc", {2, 1, -1, 1, 3, false}},
+                                         OptionCase{"optBySuitRankAsc", {2, 1, -1, 1, 4, false}},
+                                         OptionCase{"optBySuitRankDesc", {2, 1, -1, 1, 5, false}},
+                                         OptionCase{"optNaturalOrder", {2, 1, -1, 1, 0, false}},
+                                         OptionCase{"optLayoutInPile", {2, 1, -1, 1, 0, true}},
+                                         OptionCase{"optLayoutSpread", {2, 1, -1, 1, 0, false}},
+                                         OptionCase{"optDeckBigPinochle", {2, 1, -1, 8, 0, false}}),
+                         [](const auto& info) { return std::string(info.param.option); });
 
 TEST_F(OptionsDialogTest, ChoicesInEveryFrameAddUpAndTheLastInAFrameCounts) {
     for (const char* option : {"optFaceDown", "optBySuitRankDesc", "optLayoutInPile",
@@ -133,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsDialogTest, SizePreviewIsClearedBeforeEachRedraw) {
     const QImage normalAtLoad = preview("pctCardSize");
-    const QColor background = control<PictureBox>(dialog(), "pctCardSize").palette().color(QPalette::Window);
+    const QColor background =
+        control<PictureBox>(dialog(), "pctCardSize").palette().color(QPalette::Window);
     const qreal ratio = normalAtLoad.devicePixelRatio();
     // The normal card's top-left corner, well outside the small card centred on the surface.
     const QPoint corner(int(5 * ratio), int(2 * ratio));
@@ -237,15 +236,18 @@ TEST_F(OptionsDialogTest, WindowAsLaidOut) {
     for (int i = 0; i < 22; ++i) {
         order.push_back(at->objectName().toStdString());
         at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus))
+            at = at->nextInFocusChain();
     }
     EXPECT_EQ(order, (std::vector<std::string>{
-                         "cmdPlay", "cmdExit", "optCardSmall", "optCardMedium", "optCardNormal",
-                         "sldBackDesign", "optNaturalOrder", "optShuffled", "optByRankSuitAsc",
+                         "cmdPlay",           "cmdExit",          "optCardSmall",
+                         "optCardMedium",     "optCardNormal",    "sldBackDesign",
+                         "optNaturalOrder",   "optShuffled",      "optByRankSuitAsc",
                          "optByRankSuitDesc", "optBySuitRankAsc", "optBySuitRankDesc",
-                         "optFaceUp", "optFaceDown", "optLayoutSpread", "optLayoutInPile",
-                         "optDeckStandard", "optDeckStandardWithJokers", "optDeck36Card",
-                         "optDeck32Card", "optDeck24Card", "optDeckDouble"}));
+                         "optFaceUp",         "optFaceDown",      "optLayoutSpread",
+                         "optLayoutInPile",   "optDeckStandard",  "optDeckStandardWithJokers",
+                         "optDeck36Card",     "optDeck32Card",    "optDeck24Card",
+                         "optDeckDouble"}));
 }
 
 } // namespace

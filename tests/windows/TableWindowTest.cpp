@@ -83,9 +83,9 @@ TEST_F(SpreadTableTest, RightPressTurnsACardOverAndNothingElse) {
     const QPoint at = pointAt("AS");
     const QImage faceUp = tableImage();
     const qreal ratio = faceUp.devicePixelRatio();
-    const QRect aceRect(QPointF(ace->x1() / 15.0 * ratio, ace->y1() / 15.0 * ratio).toPoint(),
-                        QPointF((ace->x2() + 1) / 15.0 * ratio, (ace->y2() + 1) / 15.0 * ratio)
-                            .toPoint());
+    const QRect aceRect(
+        QPointF(ace->x1() / 15.0 * ratio, ace->y1() / 15.0 * ratio).toPoint(),
+        QPointF((ace->x2() + 1) / 15.0 * ratio, (ace->y2() + 1) / 15.0 * ratio).toPoint());
     // The corner piles lie above every dealt card and are painted again over it; the smoothed
     // ends of their empty-pile marks may darken by a shade just outside them.
     auto besideAPile = [&](int x, int y) {
@@ -156,9 +156,9 @@ TEST_F(SpreadTableTest, ARefusedDropLeavesTheCardWhereItWasDropped) {
     const int x1 = three->x1(), y1 = three->y1();
     drag(from, to);
 
-    EXPECT_EQ(messages.messages, (std::vector<MessageRecorder::Message>{
-                                     {"You must play the lowest ranking card, a Two",
-                                      "Invalid Move!"}}));
+    EXPECT_EQ(messages.messages,
+              (std::vector<MessageRecorder::Message>{
+                  {"You must play the lowest ranking card, a Two", "Invalid Move!"}}));
     EXPECT_EQ(MainMod::pileBottomRight->numCards(), 0);
     EXPECT_EQ(tracker().cards().back(), three) << "on top of the table";
     EXPECT_EQ(three->x1(), x1 + (to.x() - from.x()) * twipsPerPixel);
@@ -173,8 +173,8 @@ TEST_F(SpreadTableTest, TheTableFollowsTheDragBeyondItsEdges) {
     QTest::mousePress(table, Qt::LeftButton, {}, from);
     QTest::mouseMove(table, from + QPoint(30, 40));
     const std::pair lastPlace(four->x1(), four->y1());
-    ASSERT_EQ(lastPlace, std::pair(dealtAt.first + 30 * twipsPerPixel,
-                                   dealtAt.second + 40 * twipsPerPixel));
+    ASSERT_EQ(lastPlace,
+              std::pair(dealtAt.first + 30 * twipsPerPixel, dealtAt.second + 40 * twipsPerPixel));
     // Past the right edge and beyond the window itself the card stays where it last lay, and
     // the release out there still ends the drag.
     const QPoint outside(table->width() + 60, from.y());

@@ -11,10 +11,14 @@ namespace {
 
 std::shared_ptr<CardPack> cornerForSuit(std::int32_t suit) {
     switch (suit) {
-    case suit::diamond: return MainMod::pileTopLeft;
-    case suit::club: return MainMod::pileTopRight;
-    case suit::heart: return MainMod::pileBottomLeft;
-    default: return MainMod::pileBottomRight;
+    case suit::diamond:
+        return MainMod::pileTopLeft;
+    case suit::club:
+        return MainMod::pileTopRight;
+    case suit::heart:
+        return MainMod::pileBottomLeft;
+    default:
+        return MainMod::pileBottomRight;
     }
 }
 

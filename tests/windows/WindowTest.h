@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Each test starts with no windows and no game, answers every message box at once, and
 // counts the times the program would have ended instead of ending it.
@@ -43,7 +45,9 @@ protected:
 
     // Windows let go inside their own handlers are destroyed once control is back in the
     // event loop; tests have none running.
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     template <typename Control = QWidget>
     static Control& control(QWidget& window, const char* name) {
@@ -99,8 +103,8 @@ struct StartArgs {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const StartArgs& a) {
-    return out << "{" << a.size << "," << a.backStyle << "," << a.faceDir << "," << a.dckType
-               << "," << a.sortOrder << "," << a.inPile << "}";
+    return out << "{" << a.size << "," << a.backStyle << "," << a.faceDir << "," << a.dckType << ","
+               << a.sortOrder << "," << a.inPile << "}";
 }
 
 // The options dialog shown, each Play recorded instead of starting a game.
@@ -110,8 +114,8 @@ protected:
         MainMod::Main();
         dialog().setStartGame([this](CardSize size, std::int32_t backStyle, FaceDir faceDir,
                                      DeckType dckType, SortOrder sortOrder, bool inPile) {
-            starts.push_back({code(size), backStyle, code(faceDir), code(dckType), code(sortOrder),
-                              inPile});
+            starts.push_back(
+                {code(size), backStyle, code(faceDir), code(dckType), code(sortOrder), inPile});
         });
     }
 
