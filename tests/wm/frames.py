@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The real program under a window manager, as a player meets it: Debian's openbox on an X
 screen of its own. Each window's frame, measured from outside the program (xwininfo for the
-client area, the frame's extents from _NET_FRAME_EXTENTS), must be centred on the screen; the
-frame's corner, dragged outwards with the mouse, makes the window larger, and dragged far
-inwards stops at the laid-out size. Play and Exit are clicked with the mouse.
+client area, the frame's extents from _NET_FRAME_EXTENTS), must be centred on the screen. The
+options and table windows' frame corner, dragged outwards with the mouse, makes the window
+larger, and dragged far inwards stops at the laid-out size; the About box keeps its size. Play,
+About, OK and Exit are clicked with the mouse.
 
     frames.py PATH-TO-SKELLOW
 
@@ -28,8 +29,11 @@ WAIT = 60.0
 # The client areas as laid out, in pixels (twips / 15).
 OPTIONS_SIZE = (573, 348)
 TABLE_SIZE = (635, 442)
+ABOUT_SIZE = (302, 126)
 # Button centres in the client area, in pixels.
 PLAY = (492, 308)
+ABOUT = (500, 428)
+OK = (250, 107)
 EXIT = (596, 428)
 
 
@@ -110,7 +114,7 @@ def click(window, at):
                    check=True)
 
 
-def check_window(errors, title, laid_out, screen):
+def check_centred(errors, title, screen):
     window = window_named(title)
     # The program centres the window again once the window manager has framed it.
     try:
@@ -125,7 +129,11 @@ def check_window(errors, title, laid_out, screen):
           f"{offset and (offset[0] / 2, offset[1] / 2)} px on a {screen} screen")
     if offset is None or max(map(abs, offset)) > 1:
         errors.append(f'"{title}": the frame {f} is not centred on the {screen} screen')
+    return window
 
+
+def check_window(errors, title, laid_out, screen):
+    window = check_centred(errors, title, screen)
     size = lambda: client(window)[2:]  # noqa: E731
     if size() != laid_out:
         errors.append(f'"{title}": shown at {size()}, not at its laid-out {laid_out}')
@@ -168,6 +176,17 @@ def main(argv):
         options = check_window(errors, "Skellow Options", OPTIONS_SIZE, screen)
         click(options, PLAY)
         table = check_window(errors, "Skellow", TABLE_SIZE, screen)
+        click(table, ABOUT)
+        # The About box is centred too, and keeps its size.
+        about = check_centred(errors, "About Skellow", screen)
+        drag_corner(about, -100, -50)
+        if client(about)[2:] != ABOUT_SIZE:
+            errors.append(f'"About Skellow": dragged smaller it is {client(about)[2:]}, '
+                          f"not {ABOUT_SIZE}")
+        click(about, OK)
+        wait_for("the About box to close",
+                 lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                             "^About Skellow$"], capture_output=True).stdout)
         click(table, EXIT)
         try:
             status = program.wait(WAIT)
