@@ -117,9 +117,12 @@ namespace {
 // two of them, so building all of them up front would only slow the start.
 class ProgramIconEngine final : public QIconEngine {
 public:
+    // At the device's own pixels: a title bar the program draws itself, as on Wayland, asks
+    // for a logical size, which a scaled window would otherwise show enlarged and blocky.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {

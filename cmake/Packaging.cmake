@@ -19,5 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # loaded at run time, the X11 platform plugin, ships in libqt6gui6 itself, and the fonts come
 # with fontconfig, which libqt6gui6 depends on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own Wayland platform: without it a Wayland session runs the game through XWayland,
+# blurred when the desktop scales by a fraction.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

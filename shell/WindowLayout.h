@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cards/CardCodes.h"
+#include "shell/FrameCentring.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QRect>
-#include <QScreen>
+#include <QSize>
 #include <QWidget>
 
 // The windows are laid out in twips, as the cards are; on screen a twip is 1/15 of a logical
@@ -33,14 +33,17 @@ inline QFont windowFont(bool bold = false, qreal points = 8.25) {
     return font;
 }
 
-// Without a window manager nobody else places a window, so it is put in the middle of its
-// screen before it is first shown.
+// The client area as laid out, which is also the least the frame can be shrunk to: any
+// smaller and controls would be cut off. The frame stays resizable.
+inline void setClientSize(QWidget& window, int width, int height) {
+    const QSize laidOut(pixels(width), pixels(height));
+    window.resize(laidOut);
+    window.setMinimumSize(laidOut);
+}
+
+// In the middle of the screen, by the frame once a window manager has framed the window.
 inline void centreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    FrameCentring::centre(window);
 }
 
 } // namespace WindowLayout

@@ -26,7 +26,7 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromLatin1(programTitle));
     setWindowIcon(art::programIcon());
     setFont(WindowLayout::windowFont());
-    resize(WindowLayout::pixels(9525), WindowLayout::pixels(6630));
+    WindowLayout::setClientSize(*this, 9525, 6630);
 
     // Played with the mouse only; its description tells how.
     picTable_ = new PictureBox(this, QAccessible::Canvas);

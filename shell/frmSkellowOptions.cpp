@@ -107,7 +107,7 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
     setWindowTitle(QStringLiteral("Skellow Options"));
     setWindowIcon(art::programIcon());
     setFont(WindowLayout::windowFont());
-    resize(WindowLayout::pixels(8595), WindowLayout::pixels(5220));
+    WindowLayout::setClientSize(*this, 8595, 5220);
     // Frames in the classic manner, the caption set into the top line, so that their contents
     // have the room the layout gives them.
     setStyleSheet(QStringLiteral(

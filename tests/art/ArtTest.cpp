@@ -177,6 +177,28 @@ private slots:
         QVERIFY(isDark(img.pixel(int(near), int(far))));
         QVERIFY(isRed(img.pixel(int(far), int(far))));
     }
+
+    // A title bar drawn by the program itself, as on Wayland, paints the icon into a logical
+    // rectangle of a scaled window: it must be drawn at the window's own pixels, not enlarged.
+    void iconPaintsAtTheDevicesPixels_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("x1") << 1.0;
+        QTest::newRow("x2") << 2.0;
+        QTest::newRow("x3") << 3.0;
+    }
+    void iconPaintsAtTheDevicesPixels() {
+        QFETCH(qreal, dpr);
+        const int pixels = int(16 * dpr);
+        QImage bar(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        bar.setDevicePixelRatio(dpr);
+        bar.fill(Qt::transparent);
+        {
+            QPainter p(&bar);
+            art::programIcon().paint(&p, QRect(0, 0, 16, 16));
+        }
+        bar.setDevicePixelRatio(1);
+        QCOMPARE(bar, art::iconImage(pixels).convertToFormat(bar.format()));
+    }
 };
 
 QTEST_MAIN(ArtTest)

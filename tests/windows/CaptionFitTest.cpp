@@ -92,7 +92,7 @@ TEST_F(TableWindowTest, EveryCaptionFitsItsControlInAllThreeWindows) {
     EXPECT_EQ(misfits(MainMod::optionsWindow()), std::vector<std::string>{});
 
     setUp(CardSize::Normal, DeckType::Deck24, false);
-    QTest::mouseMove(table, *visiblePixelOf(*tracker().cards().front()));
+    hover(table, *visiblePixelOf(*tracker().cards().front()));
     ASSERT_EQ(currentCardLabel(), "Nine of Diamonds");
     // The longest name a card can have.
     control<QLabel>(MainMod::tableWindow(), "lblCurrentCard")

@@ -133,7 +133,8 @@ TEST_F(OptionsDialogTest, SizePreviewIsClearedBeforeEachRedraw) {
     const QImage normalAtLoad = preview("pctCardSize");
     const QColor background =
         control<PictureBox>(dialog(), "pctCardSize").palette().color(QPalette::Window);
-    const qreal ratio = normalAtLoad.devicePixelRatio();
+    // The kept image holds device pixels at the surface's ratio.
+    const qreal ratio = control<PictureBox>(dialog(), "pctCardSize").surface().devicePixelRatio();
     // The normal card's top-left corner, well outside the small card centred on the surface.
     const QPoint corner(int(5 * ratio), int(2 * ratio));
     ASSERT_NE(normalAtLoad.pixelColor(corner), background);

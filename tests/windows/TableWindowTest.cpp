@@ -47,14 +47,14 @@ class LabelTest : public SpreadTableTest, public testing::WithParamInterface<Spo
 
 TEST_P(LabelTest, HoverAndEveryButtonNameWhatIsUnderThePointer) {
     const QPoint at = GetParam().where(*this);
-    QTest::mouseMove(table, at);
+    hover(table, at);
     EXPECT_EQ(currentCardLabel(), GetParam().label) << "hover";
     EXPECT_EQ(tracker().curCard() != nullptr, std::string(GetParam().label) != "None");
 
     int nudge = 0;
     for (const auto button : {Qt::MiddleButton, Qt::LeftButton}) {
-        // Qt drops a move to where it last saw the pointer move to, press or no press.
-        QTest::mouseMove(table, openTable + QPoint(++nudge, 0));
+        // Away to open table first, so that the press alone names the spot.
+        hover(table, openTable + QPoint(++nudge, 0));
         ASSERT_EQ(currentCardLabel(), "None");
         QTest::mousePress(table, button, {}, at);
         EXPECT_EQ(currentCardLabel(), GetParam().label) << "press of button " << button;
@@ -82,7 +82,7 @@ TEST_F(SpreadTableTest, RightPressTurnsACardOverAndNothingElse) {
     const auto ace = dealt(tracker(), "AS");
     const QPoint at = pointAt("AS");
     const QImage faceUp = tableImage();
-    const qreal ratio = faceUp.devicePixelRatio();
+    const qreal ratio = table->surface().devicePixelRatio();
     const QRect aceRect(
         QPointF(ace->x1() / 15.0 * ratio, ace->y1() / 15.0 * ratio).toPoint(),
         QPointF((ace->x2() + 1) / 15.0 * ratio, (ace->y2() + 1) / 15.0 * ratio).toPoint());
@@ -145,7 +145,7 @@ TEST_F(SpreadTableTest, ADealtCardDraggedOntoACornerPileIsLaidThere) {
     EXPECT_EQ(tracker().cards().size(), 55u);
     EXPECT_TRUE(messages.messages.empty());
 
-    QTest::mouseMove(table, to);
+    hover(table, to);
     EXPECT_EQ(currentCardLabel(), "Pile (Two of Diamonds)");
 }
 

@@ -6,6 +6,7 @@
 #include "shell/PictureBox.h"
 #include "shell/frmSkellow.h"
 #include "shell/frmSkellowOptions.h"
+#include "support/Hover.h"
 #include "support/MessageRecorder.h"
 #include "support/TablePixels.h"
 #include "table/CardGeometry.h"
