@@ -3,6 +3,7 @@
 #include "cards/CardCodes.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -105,6 +106,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
                             logical.height() * ratio);
         painter.drawImage(QRectF(logical), pixels, source);
     }
+    if (hasFocus()) paintFocusMark(painter);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -137,4 +139,55 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event),
                          twipsY(event));
+}
+
+namespace {
+
+QRegion grown(const QRegion& area, int by) {
+    QRegion out;
+    for (const QRect& part : area)
+        out += part.adjusted(-by, -by, by, by);
+    return out;
+}
+
+} // namespace
+
+void PictureBox::setFocusMark(const QRegion& area) {
+    if (area == focusMark_) return;
+    if (hasFocus()) update(focusMarkBounds());
+    focusMark_ = area;
+    if (hasFocus()) update(focusMarkBounds());
+}
+
+QRect PictureBox::focusMarkBounds() const {
+    return grown(focusMark_, 4).boundingRect();
+}
+
+void PictureBox::paintFocusMark(QPainter& painter) const {
+    if (focusMark_.isEmpty()) return;
+    // A band of the highlight colour with a light edge on either side, all outside the card:
+    // it shows on faces, backs and the table alike, in light and dark palettes.
+    const QRegion halo = grown(focusMark_, 4) - focusMark_;
+    const QRegion band = grown(focusMark_, 3) - grown(focusMark_, 1);
+    painter.setClipRegion(halo);
+    painter.fillRect(halo.boundingRect(), palette().color(QPalette::HighlightedText));
+    painter.setClipRegion(band);
+    painter.fillRect(band.boundingRect(), palette().color(QPalette::Highlight));
+    painter.setClipping(false);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    emit keyPressed(event);
+    if (!event->isAccepted()) QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(focusMarkBounds());
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(focusMarkBounds());
 }
