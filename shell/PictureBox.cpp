@@ -160,19 +160,27 @@ void PictureBox::setFocusMark(const QRegion& area) {
 }
 
 QRect PictureBox::focusMarkBounds() const {
-    return grown(focusMark_, 4).boundingRect();
+    return grown(focusMark_, 5).boundingRect();
 }
 
 void PictureBox::paintFocusMark(QPainter& painter) const {
     if (focusMark_.isEmpty()) return;
-    // A band of the highlight colour with a light edge on either side, all outside the card:
-    // it shows on faces, backs and the table alike, in light and dark palettes.
-    const QRegion halo = grown(focusMark_, 4) - focusMark_;
-    const QRegion band = grown(focusMark_, 3) - grown(focusMark_, 1);
+    // A band of the highlight colour with a light edge on either side, outside the card, so
+    // that it shows on faces, backs and the table alike, in light and dark palettes; and a
+    // tint of it over the card, which marks a narrow strip where the band is crowded.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    QColor tint = highlight;
+    tint.setAlpha(56);
+    painter.setClipRegion(focusMark_);
+    painter.fillRect(focusMark_.boundingRect(), tint);
+    // A card at the table's edge has its ring drawn just inside that edge.
+    const QRegion area = focusMark_ & rect().adjusted(5, 5, -5, -5);
+    const QRegion halo = grown(area, 5) - area;
+    const QRegion band = grown(area, 4) - grown(area, 1);
     painter.setClipRegion(halo);
     painter.fillRect(halo.boundingRect(), palette().color(QPalette::HighlightedText));
     painter.setClipRegion(band);
-    painter.fillRect(band.boundingRect(), palette().color(QPalette::Highlight));
+    painter.fillRect(band.boundingRect(), highlight);
     painter.setClipping(false);
 }
 

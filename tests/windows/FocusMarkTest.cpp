@@ -33,9 +33,9 @@ protected:
                 if (a.pixel(x, y) != b.pixel(x, y)) out += QRect(x, y, 1, 1);
         return out;
     }
-    // The device pixels the ring may cover: four logical pixels round the marked part.
+    // The device pixels the mark may cover: the marked part and five logical pixels round it.
     QRect ringBounds() const {
-        const QRect logical = table->focusMark().boundingRect().adjusted(-4, -4, 4, 4);
+        const QRect logical = table->focusMark().boundingRect().adjusted(-5, -5, 5, 5);
         return QRect(
             QPoint(int(logical.left() * ratio), int(logical.top() * ratio)),
             QPoint(int((logical.right() + 1) * ratio), int((logical.bottom() + 1) * ratio)));
@@ -43,7 +43,7 @@ protected:
     // A pixel in the middle of the ring's band, left of the marked part.
     QColor bandLeftOfMark() const {
         const QRect mark = table->focusMark().boundingRect();
-        return shown().pixelColor(int((mark.left() - 1.5) * ratio),
+        return shown().pixelColor(int((mark.left() - 2.5) * ratio),
                                   int((mark.center().y() + 0.5) * ratio));
     }
 
