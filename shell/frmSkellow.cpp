@@ -36,9 +36,9 @@ frmSkellow::frmSkellow(QWidget* parent)
     picTable_->setAccessibleName(QStringLiteral("Card table"));
     picTable_->setAccessibleDescription(QStringLiteral(
         "Drag a card with the mouse onto a corner pile, or choose one with the arrows, Home, "
-        "End or 1 to 4 and press Space to pick it up and again to drop it; F turns it over. "
-        "While a card is carried the arrows move it, Shift for small steps, 1 to 4 carry it "
-        "over a corner pile and Esc puts it back."));
+        "End or 1 to 4, named after Current Card, press Space to pick it up and again to drop "
+        "it, and F to turn it over. While a card is carried the arrows move it, Shift for small "
+        "steps, 1 to 4 carry it over a corner pile and Esc puts it back."));
     picTable_->setFocusPolicy(Qt::StrongFocus);
     // The surface is made at the widget's size, so the size comes before any card.
     const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);

@@ -236,7 +236,8 @@ TEST_F(TableAccessibilityTest, EveryControlHasItsNameAndRole) {
                            {"cmdExit", "Exit", A::Button},
                        });
     EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains("mouse"));
-    for (const char* key : {"arrows", "Home", "End", "1 to 4", "Space", "F turns", "Esc"})
+    for (const char* key :
+         {"arrows", "Home", "End", "1 to 4", "Space", "F to turn", "Esc", "Current Card"})
         EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains(key)) << key;
 }
 

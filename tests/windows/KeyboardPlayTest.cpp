@@ -5,6 +5,7 @@
 #include "support/Player.h"
 #include "support/TableInvariants.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <memory>
@@ -33,6 +34,49 @@ TEST_F(KeyboardFocusTest, TheTableHasTheFocusFirstAndNeverTakesEnter) {
     QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(programEnds, 1);
 }
+
+struct KeyCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat;
+    bool turns;
+};
+
+class TurnKeyTest : public TableWindowTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TurnKeyTest, OnlyTheTurningKeysTurnTheCardUnderThePointer) {
+    setUp(CardSize::Normal, DeckType::Standard, false);
+    QTest::keyClick(table, Qt::Key_End);
+    ASSERT_EQ(currentCardLabel(), "Ace of Spades");
+    const Card& ace = *tracker().cards()[51];
+    const QRect face(QPoint(ace.x1() / 15 + 2, ace.y1() / 15 + 2),
+                     QPoint(ace.x2() / 15 - 2, ace.y2() / 15 - 2));
+    const qreal ratio = table->devicePixelRatioF();
+    auto picture = [&] {
+        return table->surface().image().copy(QRect(face.topLeft() * ratio, face.size() * ratio));
+    };
+    const QImage before = picture();
+    const KeyCase& c = GetParam();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+    QApplication::sendEvent(table, &press);
+    EXPECT_EQ(picture() != before, c.turns);
+    EXPECT_FALSE(tracker().moveInProg());
+    EXPECT_EQ(programEnds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TurnKeyTest,
+    testing::Values(KeyCase{"F", Qt::Key_F, {}, false, true},
+                    KeyCase{"Menu", Qt::Key_Menu, {}, false, true},
+                    KeyCase{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier, false, true},
+                    KeyCase{"F10", Qt::Key_F10, {}, false, false},
+                    KeyCase{"CtrlF", Qt::Key_F, Qt::ControlModifier, false, false},
+                    KeyCase{"AltF", Qt::Key_F, Qt::AltModifier, false, false},
+                    // Held down, F does not turn the card back and forth.
+                    KeyCase{"FRepeated", Qt::Key_F, {}, true, false},
+                    KeyCase{"SpaceRepeated", Qt::Key_Space, {}, true, false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // A whole game with keys alone: each card in turn, lowest first, is found by stepping through
 // the table from the top-left corner, picked up with Space, carried over its suit's corner by
