@@ -193,6 +193,8 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(focusMarkBounds());
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit tabbedInto();
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {

@@ -41,6 +41,8 @@ signals:
     void pointerReleased(int button, bool shift, float x, float y);
     // A key for the box: accepting the event keeps it from the window.
     void keyPressed(QKeyEvent* event);
+    // The focus came to the box by Tab or Shift+Tab.
+    void tabbedInto();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -49,6 +49,8 @@ frmSkellow::frmSkellow(QWidget* parent)
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
     connect(picTable_, &PictureBox::pointerReleased, this, &frmSkellow::tableReleased);
     connect(picTable_, &PictureBox::keyPressed, this, &frmSkellow::tableKey);
+    // Come back by Tab, the keyboard pointer shows again where the mouse may have hidden it.
+    connect(picTable_, &PictureBox::tabbedInto, this, [this] { showFocusMark(true); });
 
     lblCurrentCard_ = new QLabel(this);
     lblCurrentCard_->setObjectName(QStringLiteral("lblCurrentCard"));

@@ -81,11 +81,17 @@ TEST_F(FocusMarkTest, TheMarkLiesOverTheKeptPictureAndLeavesNoTrace) {
     table->setFocus();
     EXPECT_EQ(bandLeftOfMark(), highlight) << "back with the focus";
 
-    // A mouse move hides it until the next key.
-    QMouseEvent hover(QEvent::MouseMove, QPointF(300, 330), table->mapToGlobal(QPointF(300, 330)),
+    // A mouse move over the first card hides it until the next key.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(90, 100), table->mapToGlobal(QPointF(90, 100)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(table, &hover);
     EXPECT_TRUE(differences().isEmpty());
+    // Back by Tab from the last button, it shows where the mouse left the pointer.
+    control<QPushButton>(MainMod::tableWindow(), "cmdAbout").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(table->hasFocus());
+    EXPECT_EQ(table->focusMark().boundingRect(), QRect(QPoint(86, 66), QPoint(96, 133)));
+    EXPECT_EQ(bandLeftOfMark(), highlight);
 }
 
 TEST_F(FocusMarkTest, ACarriedCardIsMarkedWholeAndDroppedWithoutATrace) {
