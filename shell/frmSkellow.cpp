@@ -8,6 +8,7 @@
 #include "shell/PictureBox.h"
 #include "shell/WindowLayout.h"
 #include "shell/frmAbout.h"
+#include "table/CardTracker.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -104,18 +105,25 @@ void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {
     if (name) lblCurrentCard_->setText(QString::fromStdString(*name));
 }
 
+bool frmSkellow::holdsTheGame() {
+    return MainMod::tableTracker && MainMod::tableTracker->picture() == &picTable_->surface();
+}
+
 // The mouse moves the keyboard pointer too, and hides its mark until the next key.
 void frmSkellow::tablePressed(int button, bool, float x, float y) {
+    if (!holdsTheGame()) return;
     showCurrentCard(keys_->pointerPressed(button, x, y));
     showFocusMark(false);
 }
 
 void frmSkellow::tableMoved(int, bool, float x, float y) {
+    if (!holdsTheGame()) return;
     showCurrentCard(keys_->pointerMoved(x, y));
     showFocusMark(false);
 }
 
 void frmSkellow::tableReleased(int, bool, float x, float y) {
+    if (!holdsTheGame()) return;
     keys_->pointerReleased(x, y);
     showFocusMark(false);
 }
@@ -171,7 +179,7 @@ std::optional<TableKey> tableKeyOf(const QKeyEvent& event) {
 
 void frmSkellow::tableKey(QKeyEvent* event) {
     const auto key = tableKeyOf(*event);
-    if (!key) return;
+    if (!key || !holdsTheGame()) return;
     event->accept();
     // Held down, only the arrows repeat: a card is not picked up and dropped in turn.
     const bool moves = *key == TableKey::Left || *key == TableKey::Right || *key == TableKey::Up ||
@@ -183,7 +191,7 @@ void frmSkellow::tableKey(QKeyEvent* event) {
 
 void frmSkellow::showFocusMark(bool shown) {
     QRegion mark;
-    if (shown) {
+    if (shown && holdsTheGame()) {
         for (const auto& part : keys_->markedParts())
             mark += QRect(QPoint(part.x1 / twipsPerPixel, part.y1 / twipsPerPixel),
                           QPoint(part.x2 / twipsPerPixel, part.y2 / twipsPerPixel));

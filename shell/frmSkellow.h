@@ -42,6 +42,9 @@ private:
     void tableKey(QKeyEvent* event);
     // The focus mark goes round the card under the keyboard pointer, or nowhere.
     void showFocusMark(bool shown);
+    // Whether the game in MainMod lies on this window's table: a window loaded again after the
+    // program's end holds none.
+    bool holdsTheGame();
     void showCurrentCard(const std::optional<std::string>& name);
     void showAbout();
     void showHelp();
