@@ -39,6 +39,7 @@ void startGame(CardSize size, std::int32_t backStyle, FaceDir faceDir, DeckType 
     window.show();
     window.setCursor(Qt::WaitCursor);
     setUpGame(window.picTable().surface(), size, backStyle, faceDir, dckType, sortOrder, inPile);
+    window.tableDealt();
     window.unsetCursor();
 }
 

@@ -3,6 +3,7 @@
 #include "cards/CardCodes.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -105,6 +106,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
                             logical.height() * ratio);
         painter.drawImage(QRectF(logical), pixels, source);
     }
+    if (hasFocus()) paintFocusMark(painter);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -137,4 +139,65 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event),
                          twipsY(event));
+}
+
+namespace {
+
+QRegion grown(const QRegion& area, int by) {
+    QRegion out;
+    for (const QRect& part : area)
+        out += part.adjusted(-by, -by, by, by);
+    return out;
+}
+
+} // namespace
+
+void PictureBox::setFocusMark(const QRegion& area) {
+    if (area == focusMark_) return;
+    if (hasFocus()) update(focusMarkBounds());
+    focusMark_ = area;
+    if (hasFocus()) update(focusMarkBounds());
+}
+
+QRect PictureBox::focusMarkBounds() const {
+    return grown(focusMark_, 5).boundingRect();
+}
+
+void PictureBox::paintFocusMark(QPainter& painter) const {
+    if (focusMark_.isEmpty()) return;
+    // A band of the highlight colour with a light edge on either side, outside the card, so
+    // that it shows on faces, backs and the table alike, in light and dark palettes; and a
+    // tint of it over the card, which marks a narrow strip where the band is crowded.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    QColor tint = highlight;
+    tint.setAlpha(56);
+    painter.setClipRegion(focusMark_);
+    painter.fillRect(focusMark_.boundingRect(), tint);
+    // A card at the table's edge has its ring drawn just inside that edge.
+    const QRegion area = focusMark_ & rect().adjusted(5, 5, -5, -5);
+    const QRegion halo = grown(area, 5) - area;
+    const QRegion band = grown(area, 4) - grown(area, 1);
+    painter.setClipRegion(halo);
+    painter.fillRect(halo.boundingRect(), palette().color(QPalette::HighlightedText));
+    painter.setClipRegion(band);
+    painter.fillRect(band.boundingRect(), highlight);
+    painter.setClipping(false);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    emit keyPressed(event);
+    if (!event->isAccepted()) QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(focusMarkBounds());
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit tabbedInto();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(focusMarkBounds());
 }

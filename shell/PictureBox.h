@@ -3,6 +3,7 @@
 #include "shell/RetainedImage.h"
 
 #include <QAccessible>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -29,11 +30,19 @@ public:
     RetainedImage& surface();
     // Surface colours from the palette roles the window chooses.
     void setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore);
+    // While the box has the focus, a ring is shown around `area` (logical pixels) over the
+    // kept image, never in it.
+    void setFocusMark(const QRegion& area);
+    QRegion focusMark() const { return focusMark_; }
 
 signals:
     void pointerPressed(int button, bool shift, float x, float y);
     void pointerMoved(int buttons, bool shift, float x, float y);
     void pointerReleased(int button, bool shift, float x, float y);
+    // A key for the box: accepting the event keeps it from the window.
+    void keyPressed(QKeyEvent* event);
+    // The focus came to the box by Tab or Shift+Tab.
+    void tabbedInto();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,15 +52,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void makeSurface();
     QColor backColour() const;
     QColor foreColour() const;
+    void paintFocusMark(QPainter& painter) const;
+    QRect focusMarkBounds() const;
 
     std::unique_ptr<RetainedImage> surface_;
     // What was painted on the surface since the last paint event, in logical pixels.
     QRect pending_;
+    QRegion focusMark_;
     QPalette::ColorRole backRole_ = QPalette::Button;
     QPalette::ColorRole foreRole_ = QPalette::ButtonText;
     QAccessible::Role accessibleRole_;

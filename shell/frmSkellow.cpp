@@ -3,13 +3,15 @@
 #include "art/CardArt.h"
 #include "platform/MessageBox.h"
 #include "shell/GameState.h"
+#include "shell/KeyboardPointer.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
-#include "shell/TableEvents.h"
 #include "shell/WindowLayout.h"
 #include "shell/frmAbout.h"
+#include "table/CardTracker.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,20 +23,24 @@ const char* const frmSkellow::helpText =
     "lowest card (Two) to highest card (Ace).  Right-click on a card to\r\n"
     "flip it (you cannot flip piles).";
 
-frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
+frmSkellow::frmSkellow(QWidget* parent)
+    : QDialog(parent), keys_(std::make_unique<KeyboardPointer>()) {
     setWindowFlags(Qt::Window);
     setWindowTitle(QString::fromLatin1(programTitle));
     setWindowIcon(art::programIcon());
     setFont(WindowLayout::windowFont());
     WindowLayout::setClientSize(*this, 9525, 6630);
 
-    // Played with the mouse only; its description tells how.
+    // Played with the mouse or the keys; its description tells how.
     picTable_ = new PictureBox(this, QAccessible::Canvas);
     picTable_->setObjectName(QStringLiteral("picTable"));
     picTable_->setAccessibleName(QStringLiteral("Card table"));
     picTable_->setAccessibleDescription(QStringLiteral(
-        "Drag a card with the left mouse button onto a corner pile; right-click a card to turn "
-        "it over. The card under the pointer is named after Current Card."));
+        "Drag a card with the mouse onto a corner pile, or choose one with the arrows, Home, "
+        "End or 1 to 4, named after Current Card, press Space to pick it up and again to drop "
+        "it, and F to turn it over. While a card is carried the arrows move it, Shift for small "
+        "steps, 1 to 4 carry it over a corner pile and Esc puts it back."));
+    picTable_->setFocusPolicy(Qt::StrongFocus);
     // The surface is made at the widget's size, so the size comes before any card.
     const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);
     picTable_->move(table.topLeft());
@@ -43,6 +49,9 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
     connect(picTable_, &PictureBox::pointerPressed, this, &frmSkellow::tablePressed);
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
     connect(picTable_, &PictureBox::pointerReleased, this, &frmSkellow::tableReleased);
+    connect(picTable_, &PictureBox::keyPressed, this, &frmSkellow::tableKey);
+    // Come back by Tab, the keyboard pointer shows again where the mouse may have hidden it.
+    connect(picTable_, &PictureBox::tabbedInto, this, [this] { showFocusMark(true); });
 
     lblCurrentCard_ = new QLabel(this);
     lblCurrentCard_->setObjectName(QStringLiteral("lblCurrentCard"));
@@ -81,9 +90,11 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
     place(*cmdAbout, 7200, 6240, 615, 375);
     connect(cmdAbout, &QPushButton::clicked, this, &frmSkellow::showAbout);
 
+    // The table comes first and has the focus; it never takes Enter, which presses Exit.
+    setTabOrder(picTable_, cmdExit);
     setTabOrder(cmdExit, cmdHelp);
     setTabOrder(cmdHelp, cmdAbout);
-    cmdExit->setFocus();
+    picTable_->setFocus();
 
     WindowLayout::centreOnScreen(*this);
 }
@@ -94,19 +105,98 @@ void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {
     if (name) lblCurrentCard_->setText(QString::fromStdString(*name));
 }
 
+bool frmSkellow::holdsTheGame() {
+    return MainMod::tableTracker && MainMod::tableTracker->picture() == &picTable_->surface();
+}
+
+// The mouse moves the keyboard pointer too, and hides its mark until the next key.
 void frmSkellow::tablePressed(int button, bool, float x, float y) {
-    if (!MainMod::tableTracker) return;
-    showCurrentCard(TableEvents::pointerPressed(*MainMod::tableTracker, button, x, y));
+    if (!holdsTheGame()) return;
+    showCurrentCard(keys_->pointerPressed(button, x, y));
+    showFocusMark(false);
 }
 
 void frmSkellow::tableMoved(int, bool, float x, float y) {
-    if (!MainMod::tableTracker) return;
-    showCurrentCard(TableEvents::pointerMoved(*MainMod::tableTracker, x, y));
+    if (!holdsTheGame()) return;
+    showCurrentCard(keys_->pointerMoved(x, y));
+    showFocusMark(false);
 }
 
 void frmSkellow::tableReleased(int, bool, float x, float y) {
-    if (!MainMod::tableTracker) return;
-    TableEvents::pointerReleased(*MainMod::tableTracker, x, y);
+    if (!holdsTheGame()) return;
+    keys_->pointerReleased(x, y);
+    showFocusMark(false);
+}
+
+void frmSkellow::tableDealt() {
+    keys_->goHome();
+    showFocusMark(true);
+}
+
+namespace {
+
+std::optional<TableKey> tableKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return TableKey::Left;
+    case Qt::Key_Right:
+        return TableKey::Right;
+    case Qt::Key_Up:
+        return TableKey::Up;
+    case Qt::Key_Down:
+        return TableKey::Down;
+    case Qt::Key_Home:
+        return TableKey::Home;
+    case Qt::Key_End:
+        return TableKey::End;
+    case Qt::Key_1:
+        return TableKey::TopLeft;
+    case Qt::Key_2:
+        return TableKey::TopRight;
+    case Qt::Key_3:
+        return TableKey::BottomLeft;
+    case Qt::Key_4:
+        return TableKey::BottomRight;
+    case Qt::Key_Space:
+        return TableKey::Space;
+    case Qt::Key_Escape:
+        return TableKey::Escape;
+    case Qt::Key_F:
+    case Qt::Key_Menu:
+        return TableKey::Turn;
+    case Qt::Key_F10:
+        if (shift) return TableKey::Turn;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void frmSkellow::tableKey(QKeyEvent* event) {
+    const auto key = tableKeyOf(*event);
+    if (!key || !holdsTheGame()) return;
+    event->accept();
+    // Held down, only the arrows repeat: a card is not picked up and dropped in turn.
+    const bool moves = *key == TableKey::Left || *key == TableKey::Right || *key == TableKey::Up ||
+                       *key == TableKey::Down;
+    if (event->isAutoRepeat() && !moves) return;
+    showCurrentCard(keys_->keyPressed(*key, event->modifiers() & Qt::ShiftModifier));
+    showFocusMark(true);
+}
+
+void frmSkellow::showFocusMark(bool shown) {
+    QRegion mark;
+    if (shown && holdsTheGame()) {
+        for (const auto& part : keys_->markedParts())
+            mark += QRect(QPoint(part.x1 / twipsPerPixel, part.y1 / twipsPerPixel),
+                          QPoint(part.x2 / twipsPerPixel, part.y2 / twipsPerPixel));
+    }
+    picTable_->setFocusMark(mark);
 }
 
 void frmSkellow::showAbout() {

@@ -2,10 +2,13 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 #include <string>
 
+class KeyboardPointer;
 class PictureBox;
+class QKeyEvent;
 class QLabel;
 
 // The game's window: the table the cards lie on, the name of the card under the pointer,
@@ -18,6 +21,9 @@ public:
     ~frmSkellow() override;
 
     PictureBox& picTable() { return *picTable_; }
+
+    // A new game lies on the table: the keyboard pointer starts on its first card.
+    void tableDealt();
 
     // The four lines of the Help box.
     static const char* const helpText;
@@ -33,10 +39,17 @@ private:
     void tablePressed(int button, bool shift, float x, float y);
     void tableMoved(int buttons, bool shift, float x, float y);
     void tableReleased(int button, bool shift, float x, float y);
+    void tableKey(QKeyEvent* event);
+    // The focus mark goes round the card under the keyboard pointer, or nowhere.
+    void showFocusMark(bool shown);
+    // Whether the game in MainMod lies on this window's table: a window loaded again after the
+    // program's end holds none.
+    bool holdsTheGame();
     void showCurrentCard(const std::optional<std::string>& name);
     void showAbout();
     void showHelp();
 
     PictureBox* picTable_ = nullptr;
     QLabel* lblCurrentCard_ = nullptr;
+    std::unique_ptr<KeyboardPointer> keys_;
 };

@@ -105,4 +105,30 @@ TEST_F(CurrentCardAnnouncementTest, EachChangeOfTheCardIsAnnouncedOnce) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(CurrentCardAnnouncementTest, TheLabelFollowsTheKeyboardPointerOnceAStep) {
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } steps[] = {
+        {Qt::Key_Right, "Two of Clubs"},   {Qt::Key_Left, "Two of Diamonds"},
+        {Qt::Key_Left, "Pile (empty)"}, // the top right corner
+        {Qt::Key_Left, "Pile (empty)"}, // the top left corner: the same name
+        {Qt::Key_Home, "Two of Diamonds"}, {Qt::Key_End, "Ace of Spades"},
+        {Qt::Key_End, "Ace of Spades"}, // already there
+        {Qt::Key_4, "Pile (empty)"},       {Qt::Key_Up, "Ace of Spades"},
+    };
+    int changes = 0;
+    QString last = label->text();
+    for (const auto& step : steps) {
+        QTest::keyClick(table, step.key);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(label->text(), step.text) << "key " << step.key;
+        if (last != step.text) ++changes;
+        last = step.text;
+        EXPECT_EQ(heardOfLabel(QAccessible::NameChanged), changes) << "key " << step.key;
+        EXPECT_EQ(nameOfLabel(), step.text) << "key " << step.key;
+    }
+    EXPECT_EQ(changes, 7);
+}
+
 } // namespace

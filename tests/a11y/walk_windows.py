@@ -196,7 +196,7 @@ def walk(program_path):
             print_tree("Skellow", table)
             expect_roles(errors, "table", table, TABLE)
             card_table = by_name(table)["Card table"][0]
-            if "mouse" not in card_table.description:
+            if "mouse" not in card_table.description or "Space" not in card_table.description:
                 errors.append(f"table: the card table's description {card_table.description!r}"
                               " does not say how to play")
             if any(top.name == "Skellow Options" and showing(pyatspi, top) for top in app):

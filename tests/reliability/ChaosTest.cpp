@@ -1,7 +1,7 @@
 // Random real mouse input on the table window: every button, double clicks, moves far beyond
-// the window, releases of buttons never pressed. After every event no card is lost or doubled,
-// every pile card is still on the table, every corner pile is legal and the current card is
-// where its index says.
+// the window, releases of buttons never pressed; and the table's keys among them, mid-drag too.
+// After every event no card is lost or doubled, every pile card is still on the table, every corner
+// pile is legal and the current card is where its index says.
 
 #include "reliability/WindowPlay.h"
 
@@ -51,6 +51,15 @@ protected:
 
     int pick(int n) { return int(random() % std::uint32_t(n)); }
 
+    // One of the table's keys, now and then with Shift; Enter would end the program.
+    void pressKey() {
+        static constexpr std::array keys{
+            Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_Home,  Qt::Key_End,
+            Qt::Key_1,      Qt::Key_2,     Qt::Key_3,    Qt::Key_4,    Qt::Key_Space, Qt::Key_Space,
+            Qt::Key_Escape, Qt::Key_F,     Qt::Key_Menu, Qt::Key_F10};
+        QTest::keyClick(&table(), keys[std::size_t(pick(int(keys.size())))], shift());
+    }
+
     // With a button held the test library sends the move itself; without, it would only move
     // the cursor, so the move the toolkit reports while hovering is sent here.
     void move(QPoint at) {
@@ -83,7 +92,7 @@ TEST_P(ChaosTest, NoMouseInputLosesACard) {
     for (int event = 0; event < events; ++event) {
         const QPoint at = somewhere();
         const Qt::MouseButton b = button();
-        switch (pick(9)) {
+        switch (pick(11)) {
         case 0:
         case 1:
             QTest::mousePress(surface, b, shift(), at);
@@ -103,6 +112,10 @@ TEST_P(ChaosTest, NoMouseInputLosesACard) {
         case 7:
             QTest::mouseDClick(surface, b, shift(), at);
             held |= b;
+            break;
+        case 9:
+        case 10:
+            pressKey();
             break;
         default:
             QTest::mouseClick(surface, b, shift(), at);

@@ -236,6 +236,9 @@ TEST_F(TableAccessibilityTest, EveryControlHasItsNameAndRole) {
                            {"cmdExit", "Exit", A::Button},
                        });
     EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains("mouse"));
+    for (const char* key :
+         {"arrows", "Home", "End", "1 to 4", "Space", "F to turn", "Esc", "Current Card"})
+        EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains(key)) << key;
 }
 
 // Opens the About box with `open` and, once it runs modally, reads it and closes it with `key`.

@@ -56,6 +56,8 @@ TEST_F(HiDpiTest, TheTableKeepsOnePixelPerDevicePixel) {
     QWidget& window = MainMod::tableWindow();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The keyboard's focus mark is the one thing shown over it (FocusMarkTest looks at that).
+    control(window, "cmdExit").setFocus();
     QCoreApplication::processEvents();
     const QImage shown = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), kept.size());
