@@ -311,14 +311,29 @@ def run(command, timeout=None, **kwargs):
     try:
         return process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.wait()
+        end(process)
         return None
     finally:
         with running_lock:
             running.discard(process)
         if stopping.is_set():
             raise Stopped()
+
+
+def end(process):
+    """Ends a command and whatever it started. Ninja runs each compiler in a process group of its
+    own and ends them when asked politely, so the group is asked first: a compiler left behind
+    could write a mutant's object after its source was put back."""
+    for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, None)):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=grace)
+            return
+        except subprocess.TimeoutExpired:
+            pass
 
 
 def sync_copy(source, copy):
@@ -360,13 +375,20 @@ class Lane:
         self.originals = {}
         self.objects = {}
         self.log = SCRATCH / f"lane-{number}" / "last.log"
+        # Present while the lane's build may hold objects of mutants.
+        self.dirty = SCRATCH / f"lane-{number}" / "mutating"
 
     def object_of(self, path):
         return self.build / "CMakeFiles" / "skellow_core.dir" / (path + ".o")
 
-    def prepare(self, files):
+    def prepare(self, files, sources):
         self.src.mkdir(parents=True, exist_ok=True)
         sync_copy(ROOT, self.src)
+        if self.dirty.exists():
+            # An interrupted run may have left an object built from a mutant: build the core
+            # again from its sources.
+            for path in sources:
+                (self.src / path).touch()
         with open(self.log, "w") as log:
             if not (self.build / "build.ninja").exists():
                 code = run(["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja",
@@ -376,6 +398,7 @@ class Lane:
                     return f"configuring lane {self.number} failed; see {self.log}"
             if self.compile(log, self.jobs) != 0:
                 return f"the unchanged core does not build; see {self.log}"
+        self.dirty.unlink(missing_ok=True)
         for path in files:
             self.originals[path] = (self.src / path).read_bytes()
             obj = self.object_of(path)
@@ -405,6 +428,7 @@ class Lane:
     def try_mutant(self, mutant, timeout):
         if self.current not in (None, mutant.file):
             self.restore()
+        self.dirty.touch()
         original = self.originals[mutant.file].decode()
         changed = original[: mutant.start] + mutant.replacement + original[mutant.end :]
         (self.src / mutant.file).write_text(changed)
@@ -466,7 +490,7 @@ def main():
         with running_lock:
             for process in running:
                 try:
-                    os.killpg(process.pid, signal.SIGKILL)
+                    os.killpg(process.pid, signal.SIGTERM)
                 except ProcessLookupError:
                     pass
 
@@ -481,7 +505,7 @@ def main():
 
         def prepare(lane):
             try:
-                errors.append(lane.prepare(files))
+                errors.append(lane.prepare(files, sources))
             except Stopped:
                 pass
 
@@ -534,6 +558,9 @@ def main():
             pass
         finally:
             lane.restore()
+            if not stopping.is_set():
+                # Put back in time: whatever was built from the mutants rebuilds.
+                lane.dirty.unlink(missing_ok=True)
 
     threads = [threading.Thread(target=lane_loop, args=(lane,)) for lane in lanes]
     for t in threads:
