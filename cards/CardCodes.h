@@ -8,8 +8,12 @@
 namespace rank {
 constexpr std::int32_t none = 0; // a card that was never given a rank
 constexpr std::int32_t two = 2;
+constexpr std::int32_t three = 3;
+constexpr std::int32_t four = 4;
+constexpr std::int32_t five = 5;
 constexpr std::int32_t six = 6;
 constexpr std::int32_t seven = 7;
+constexpr std::int32_t eight = 8;
 constexpr std::int32_t nine = 9;
 constexpr std::int32_t ten = 10;
 constexpr std::int32_t jack = 11;

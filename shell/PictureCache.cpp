@@ -1,27 +1,23 @@
 #include "shell/PictureCache.h"
 
 #include "art/CardArt.h"
-#include "cards/CardCodes.h"
-#include "cards/CardImages.h"
-
-#include <array>
+#include "cards/ImageSetOrder.h"
 
 namespace {
 
 QImage render(int index, QSize devicePixels) {
-    // The image set runs Ace, Two, ..., King, each in the suits Clubs, Diamonds, Hearts, Spades.
-    static constexpr std::array<std::int32_t, 4> suitsInSetOrder{suit::club, suit::diamond,
-                                                                 suit::heart, suit::spade};
     constexpr qreal ratio = 1; // the size is already in device pixels
-    if (index >= 1 && index <= 52) {
-        const int rankPlace = (index - 1) / 4;
-        const std::int32_t rank = rankPlace == 0 ? rank::ace : rank::two + rankPlace - 1;
-        return art::renderFace(rank, suitsInSetOrder[static_cast<std::size_t>((index - 1) % 4)],
-                               devicePixels, ratio);
+    const ImageSetOrder::Entry shown = ImageSetOrder::entry(index);
+    switch (shown.kind) {
+    case ImageSetOrder::Entry::Face:
+        return art::renderFace(shown.rank.code, shown.suit.code, devicePixels, ratio);
+    case ImageSetOrder::Entry::Joker:
+        return art::renderJoker(devicePixels, ratio);
+    case ImageSetOrder::Entry::Back:
+        return art::renderBack(shown.style, devicePixels, ratio);
+    case ImageSetOrder::Entry::None:
+        break;
     }
-    if (index == 53) return art::renderJoker(devicePixels, ratio);
-    if (index >= 54 && index <= CardImages::count)
-        return art::renderBack(index - 53, devicePixels, ratio);
     return {};
 }
 

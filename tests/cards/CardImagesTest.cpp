@@ -20,6 +20,17 @@ TEST(CardImagesTest, FiftySevenPicturesInSetOrder) {
     }
 }
 
+TEST(CardImagesTest, FacesRunAceToKingEachInClubsDiamondsHeartsSpades) {
+    const char* const ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                 "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+    const char* const suits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
+    const auto& set = CardImages::pictures();
+    ASSERT_GE(set.size(), 52u);
+    for (std::size_t place = 0; place < 52; ++place)
+        EXPECT_EQ(set[place]->key, std::string(ranks[place / 4]) + suits[place % 4])
+            << "index " << place + 1;
+}
+
 TEST(CardImagesTest, KeysAreUniqueAndExact) {
     const auto& set = CardImages::pictures();
     for (const auto& picture : set)

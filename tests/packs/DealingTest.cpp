@@ -54,6 +54,27 @@ TEST_F(DealingTest, WhenEvenTheFirstCardPassesTheLimitTheCardsFormAColumn) {
     }
 }
 
+// A row ends with the card that passes the limit; one that ends on it lets the row go on.
+TEST_F(DealingTest, ACardEndingOnTheLimitLetsTheRowGoOn) {
+    deck->init(CardSize::Small, FaceDir::Up, 1, DeckType::Deck24);
+    deck->dealToTable(0, 0, 300 + smallCard.width - 1);
+    const auto& onTable = tracker->cards();
+    ASSERT_EQ(onTable.size(), 24u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(onTable[i]->x1(), i < 4 ? 150 * int(i) : 0) << "card " << i;
+        EXPECT_EQ(onTable[i]->y1(), i < 4 ? 0 : 1000) << "card " << i;
+    }
+}
+
+// A pack holds its table weakly: once the table is gone, dealing or placing it does nothing.
+TEST_F(DealingTest, APackWhoseTableIsGoneStaysAsItIs) {
+    deck->init(CardSize::Small, FaceDir::Up, 1, DeckType::Deck24);
+    tracker.reset();
+    deck->dealToTable(0, 0, 1000);
+    deck->placeAsPile(0, 0);
+    EXPECT_EQ(deck->numCards(), 24);
+}
+
 TEST_F(DealingTest, AnEmptyPackDealsNothing) {
     deck->dealToTable(0, 0, 1000);
     EXPECT_TRUE(tracker->cards().empty());

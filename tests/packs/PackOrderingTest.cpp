@@ -91,6 +91,17 @@ TEST(PackOrderingTest, AnOrderThatNeverSaysBelowChangesNothing) {
     EXPECT_EQ(cards, deck->cards());
 }
 
+TEST(PackOrderingTest, NoOrderOfTheOptionsIsReported) {
+    MessageRecorder messages;
+    for (SortOrder order : {SortOrder::Natural, SortOrder::Shuffled, SortOrder::RankSuitAscending,
+                            SortOrder::RankSuitDescending, SortOrder::SuitRankAscending,
+                            SortOrder::SuitRankDescending}) {
+        deckOf(DeckType::Deck24)->sort(order);
+        EXPECT_TRUE(messages.messages.empty()) << "order " << code(order);
+        messages.messages.clear();
+    }
+}
+
 TEST(PackOrderingTest, InvalidOrderIsReportedAndChangesNothing) {
     MessageRecorder messages;
     auto deck = deckOf(DeckType::Deck24);

@@ -4,6 +4,7 @@
 #include "shell/GameState.h"
 #include "support/CardNotation.h"
 #include "support/MessageRecorder.h"
+#include "table/CardTracker.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,9 @@ TEST_F(PileAccepterSkellowTest, TheLastCardOfTheGameBringsTheWin) {
     for (const Row& row :
          {Row{DeckType::Standard, 51, true}, Row{DeckType::Standard, 50, false},
           Row{DeckType::StandardWithJokers, 53, true}, Row{DeckType::StandardWithJokers, 51, false},
-          Row{DeckType::Deck24, 23, true}, Row{DeckType::Double, 103, true}}) {
+          Row{DeckType::Deck36, 35, true}, Row{DeckType::Deck32, 31, true},
+          Row{DeckType::Deck24, 23, true}, Row{DeckType::Double, 103, true},
+          Row{DeckType::Pinochle, 47, true}, Row{DeckType::BigPinochle, 63, true}}) {
         MainMod::pileBottomRight = std::make_shared<CardPack>();
         messages.messages.clear();
         rules.setDckType(row.type);
@@ -142,6 +145,23 @@ TEST(GameStateTest, CountsTheCardsOnTheFourCornerPiles) {
     MainMod::pileBottomRight->addCardToTop(card("2S"));
     EXPECT_EQ(MainMod::numPileCards(), 3);
     MainMod::resetGame();
+}
+
+// The game's objects live in the game state until the program ends it; what is left then shows
+// as a leak, and a test that set a game up would hand it to the next.
+TEST(GameStateTest, ResetGameLetsGoOfTheTableAndTheCornerPiles) {
+    std::vector<std::weak_ptr<CardPack>> piles;
+    for (auto* corner : {&MainMod::pileTopLeft, &MainMod::pileTopRight, &MainMod::pileBottomLeft,
+                         &MainMod::pileBottomRight}) {
+        *corner = std::make_shared<CardPack>();
+        piles.push_back(*corner);
+    }
+    MainMod::tableTracker = std::make_shared<CardTracker>();
+    const std::weak_ptr<CardTracker> tracker = MainMod::tableTracker;
+    MainMod::resetGame();
+    EXPECT_TRUE(tracker.expired());
+    for (std::size_t i = 0; i < piles.size(); ++i)
+        EXPECT_TRUE(piles[i].expired()) << "corner " << i;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "art/CardArt.h"
 #include "cards/CardCodes.h"
+#include "cards/ImageSetOrder.h"
 #include "platform/Picture.h"
 #include "platform/PictureSurface.h"
 
@@ -119,18 +120,14 @@ private:
         const auto key = std::make_tuple(index, size.width(), size.height());
         auto found = rendered_.find(key);
         if (found != rendered_.end()) return found->second;
-        static constexpr std::array<std::int32_t, 4> suits{suit::club, suit::diamond, suit::heart,
-                                                           suit::spade};
+        const ImageSetOrder::Entry shown = ImageSetOrder::entry(index);
         QImage made;
-        if (index >= 1 && index <= 52) {
-            const int place = (index - 1) / 4;
-            made = art::renderFace(place == 0 ? rank::ace : rank::two + place - 1,
-                                   suits[std::size_t((index - 1) % 4)], size, 1);
-        } else if (index == 53) {
+        if (shown.kind == ImageSetOrder::Entry::Face)
+            made = art::renderFace(shown.rank.code, shown.suit.code, size, 1);
+        else if (shown.kind == ImageSetOrder::Entry::Joker)
             made = art::renderJoker(size, 1);
-        } else if (index >= 54 && index <= 57) {
-            made = art::renderBack(index - 53, size, 1);
-        }
+        else if (shown.kind == ImageSetOrder::Entry::Back)
+            made = art::renderBack(shown.style, size, 1);
         return rendered_.emplace(key, made).first->second;
     }
 

@@ -193,6 +193,41 @@ TEST_F(CardDraggingTest, ARefusedCardStaysWhereItWasDroppedAndCurrent) {
     EXPECT_FALSE(tracker->moveInProg());
 }
 
+// While the card was dragged the others were painted as outlines; a refusal must not leave
+// them so.
+TEST_F(CardDraggingTest, ARefusedDropRepaintsTheTableOverTheOutlines) {
+    rules->answer = false;
+    addPile(0, 0, rules, {"5H"});
+    add("3C", 5000, 3000);
+    add("2D", 3000, 3000);
+    press(3100, 3100);
+    move(300, 300);
+    surface.ops.clear();
+    release(300, 300);
+    ASSERT_EQ(rules->asked.size(), 1u);
+    const auto keys = drawnKeys();
+    ASSERT_GE(keys.size(), 4u);
+    EXPECT_EQ(std::vector(keys.end() - 4, keys.end()),
+              (std::vector<std::string>{"FiveHearts", "ThreeClubs", "TwoDiamonds", "TwoDiamonds"}))
+        << "every card painted again, bottom first, after the last outline; the card once more";
+}
+
+// A release beyond the margin judges the drop where the card lies; refused there, the drag
+// must still end, or the card would follow the pointer with no button held.
+TEST_F(CardDraggingTest, AReleaseBeyondTheMarginEndsTheDragEvenWhenRefused) {
+    rules->answer = false;
+    const auto pile = addPile(0, 0, rules);
+    const auto c = add("2D", 3000, 3000);
+    press(3100, 3100);
+    move(100, 100);
+    release(-50, 100);
+    EXPECT_EQ(rules->asked.size(), 2u);
+    EXPECT_FALSE(tracker->moveInProg());
+    move(4000, 4000);
+    EXPECT_EQ(c->x1(), 0) << "a move after the release leaves the card where it lay";
+    EXPECT_EQ(pile->pack()->numCards(), 0);
+}
+
 TEST_F(CardDraggingTest, PressingOnAPileTakesItsTopCardOntoTheTable) {
     const auto pile = addPile(2000, 2000, nullptr, {"5H", "6H"});
     press(2100, 2100);
