@@ -30,11 +30,12 @@ int buttonCodes(Qt::MouseButtons buttons) {
 bool shiftHeld(const QMouseEvent* event) {
     return event->modifiers() & Qt::ShiftModifier;
 }
-float twipsX(const QMouseEvent* event) {
-    return float(event->position().x() * twipsPerPixel);
+// From the surface's inner top-left corner, inside any frame.
+float twipsX(const QMouseEvent* event, const QWidget& box) {
+    return float((event->position().x() - box.contentsRect().left()) * twipsPerPixel);
 }
-float twipsY(const QMouseEvent* event) {
-    return float(event->position().y() * twipsPerPixel);
+float twipsY(const QMouseEvent* event, const QWidget& box) {
+    return float((event->position().y() - box.contentsRect().top()) * twipsPerPixel);
 }
 
 // Qt would show a plain widget as an empty pane; a picture box says what it is.
@@ -47,7 +48,7 @@ QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* ob
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent, QAccessible::Role role)
-    : QWidget(parent), accessibleRole_(role) {
+    : QFrame(parent), accessibleRole_(role) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pictureBoxAccessible);
         return true;
@@ -79,14 +80,14 @@ QColor PictureBox::foreColour() const {
 }
 
 void PictureBox::makeSurface() {
-    surface_ =
-        std::make_unique<RetainedImage>(size(), devicePixelRatioF(), backColour(), foreColour());
+    surface_ = std::make_unique<RetainedImage>(contentsRect().size(), devicePixelRatioF(),
+                                               backColour(), foreColour(), frameWidth());
     // One update of the bounding rectangle instead of one per primitive: a drag step paints
     // hundreds of them, and each update costs more than the fill it reports.
     surface_->setPaintedCallback([this](const QRect& logical) {
         if (pending_.contains(logical)) return;
         pending_ |= logical;
-        update(pending_);
+        update(pending_.translated(contentsRect().topLeft()));
     });
 }
 
@@ -99,29 +100,33 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         kept.setDevicePixelRatio(devicePixelRatioF());
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
+    const QRect inside = contentsRect();
     QPainter painter(this);
-    for (const QRect& logical : event->region()) {
+    for (const QRect& area : event->region()) {
+        const QRect logical = area.intersected(inside).translated(-inside.topLeft());
+        if (logical.isEmpty()) continue;
         const QRectF source(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
                             logical.height() * ratio);
-        painter.drawImage(QRectF(logical), pixels, source);
+        painter.drawImage(QRectF(logical.translated(inside.topLeft())), pixels, source);
     }
+    if (frameStyle() != QFrame::NoFrame) drawFrame(&painter);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QFrame::resizeEvent(event);
     // The table has a fixed size; a surface made before the layout settled starts afresh.
-    if (surface_ && surface_->logicalSize() != size()) makeSurface();
+    if (surface_ && surface_->logicalSize() != contentsRect().size()) makeSurface();
 }
 
 void PictureBox::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    QFrame::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && surface_)
         surface_->setColours(backColour(), foreColour());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event),
-                        twipsY(event));
+    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
+                        twipsY(event, *this));
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -130,11 +135,11 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), twipsX(event),
-                      twipsY(event));
+    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), twipsX(event, *this),
+                      twipsY(event, *this));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event),
-                         twipsY(event));
+    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
+                         twipsY(event, *this));
 }

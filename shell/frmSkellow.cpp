@@ -39,6 +39,9 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
     const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);
     picTable_->move(table.topLeft());
     picTable_->setFixedSize(table.size());
+    // A sunken edge where the table ends, drawn inside its laid-out size: the corner piles
+    // still fit just within it, and a card dragged to the edge goes under it.
+    picTable_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picTable_->setSurfaceColours(QPalette::Button, QPalette::ButtonText);
     connect(picTable_, &PictureBox::pointerPressed, this, &frmSkellow::tablePressed);
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);

@@ -50,14 +50,15 @@ protected:
 
 TEST_F(HiDpiTest, TheTableKeepsOnePixelPerDevicePixel) {
     const QImage& kept = table->surface().image();
-    EXPECT_EQ(kept.width(), qRound(table->width() * ratio));
-    EXPECT_EQ(kept.height(), qRound(table->height() * ratio));
+    const QRect inside = table->contentsRect();
+    EXPECT_EQ(kept.width(), qRound(inside.width() * ratio));
+    EXPECT_EQ(kept.height(), qRound(inside.height() * ratio));
     // What the window shows is the kept image itself, not a scaled copy of it.
     QWidget& window = MainMod::tableWindow();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    const QImage shown = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = table->grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), kept.size());
     EXPECT_TRUE(shown == kept.convertToFormat(QImage::Format_RGB32));
 }
