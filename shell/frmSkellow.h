@@ -34,6 +34,7 @@ private:
     void tableMoved(int buttons, bool shift, float x, float y);
     void tableReleased(int button, bool shift, float x, float y);
     void showCurrentCard(const std::optional<std::string>& name);
+    static void alignBaselines(QLabel& caption, QLabel& value);
     void showAbout();
     void showHelp();
 
