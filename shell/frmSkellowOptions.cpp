@@ -5,6 +5,7 @@
 #include "shell/IconAboveButton.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
+#include "shell/SpaceWrappingLabel.h"
 #include "shell/WindowLayout.h"
 #include "shell/WrappingRadioButton.h"
 
@@ -212,7 +213,7 @@ void frmSkellowOptions::createControls() {
         });
         tabOrder[22 + i] = option;
     }
-    lblDeckDescription_ = new QLabel(fraDeckType);
+    lblDeckDescription_ = new SpaceWrappingLabel(fraDeckType);
     lblDeckDescription_->setObjectName(QStringLiteral("lblDeckDescription"));
     lblDeckDescription_->setFont(WindowLayout::windowFont(true));
     place(*lblDeckDescription_, 2280, 720, 1575, 1095);

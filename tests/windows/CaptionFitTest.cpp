@@ -1,6 +1,7 @@
 #include "windows/WindowTest.h"
 
 #include "shell/IconAboveButton.h"
+#include "shell/SpaceWrappingLabel.h"
 #include "shell/WrappingRadioButton.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSkellowOptions.h"
@@ -45,6 +46,9 @@ QRect neededRect(QWidget& control) {
                            metrics.height());
         return QRect(contents.center() - QPoint(needed.width() / 2, needed.height() / 2), needed);
     }
+    if (auto* label = qobject_cast<SpaceWrappingLabel*>(&control))
+        return metrics.boundingRect(label->contentsRect(), int(label->alignment()),
+                                    label->lines().join(QLatin1Char('\n')));
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         if (label->text().isEmpty()) return {};
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
