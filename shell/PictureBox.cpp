@@ -1,6 +1,7 @@
 #include "shell/PictureBox.h"
 
 #include "cards/CardCodes.h"
+#include "shell/Legibility.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -76,7 +77,10 @@ QColor PictureBox::backColour() const {
     return palette().color(backRole_);
 }
 QColor PictureBox::foreColour() const {
-    return palette().color(foreRole_);
+    // Card faces are white to their edges: a light text colour, as a dark theme gives, would
+    // leave their frames unseen, and the surface's own colour draws them instead.
+    return Legibility::readable(palette().color(foreRole_), Qt::white, backColour(),
+                                Legibility::markContrast);
 }
 
 void PictureBox::makeSurface() {

@@ -3,6 +3,7 @@
 #include "art/CardArt.h"
 #include "platform/MessageBox.h"
 #include "shell/GameState.h"
+#include "shell/Legibility.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
 #include "shell/TableEvents.h"
@@ -89,6 +90,7 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
     setTabOrder(cmdExit, cmdHelp);
     setTabOrder(cmdHelp, cmdAbout);
     cmdExit->setFocus();
+    Legibility::keepFocusVisible(*this);
 
     WindowLayout::centreOnScreen(*this);
 }

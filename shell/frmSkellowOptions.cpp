@@ -3,6 +3,7 @@
 #include "art/CardArt.h"
 #include "cards/Card.h"
 #include "shell/IconAboveButton.h"
+#include "shell/Legibility.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
 #include "shell/SpaceWrappingLabel.h"
@@ -116,6 +117,7 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0px 2px; }"));
     createControls();
+    Legibility::keepFocusVisible(*this);
     load();
     WindowLayout::centreOnScreen(*this);
 }
