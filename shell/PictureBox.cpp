@@ -113,7 +113,26 @@ void PictureBox::paintEvent(QPaintEvent* event) {
                             logical.height() * ratio);
         painter.drawImage(QRectF(logical.translated(inside.topLeft())), pixels, source);
     }
-    if (frameStyle() != QFrame::NoFrame) drawFrame(&painter);
+    if (frameShape() == QFrame::WinPanel && frameShadow() == QFrame::Sunken)
+        paintSunkenEdge(painter);
+    else if (frameStyle() != QFrame::NoFrame)
+        drawFrame(&painter);
+}
+
+// Two rings of whole logical pixels, dark above and left, light below and right. The style
+// draws the same edge in lines that fall between device pixels at a ratio of 2, leaving some
+// of them unpainted.
+void PictureBox::paintSunkenEdge(QPainter& painter) const {
+    auto ring = [&](int inset, QPalette::ColorRole above, QPalette::ColorRole below) {
+        const QRect edge = rect().adjusted(inset, inset, -inset, -inset);
+        const QColor upper = palette().color(above), lower = palette().color(below);
+        painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), upper);
+        painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), upper);
+        painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), lower);
+        painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), lower);
+    };
+    ring(0, QPalette::Dark, QPalette::Light);
+    ring(1, QPalette::Shadow, QPalette::Midlight);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

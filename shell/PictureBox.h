@@ -49,6 +49,7 @@ protected:
 
 private:
     void makeSurface();
+    void paintSunkenEdge(QPainter& painter) const;
     QColor backColour() const;
     QColor foreColour() const;
 
