@@ -10,11 +10,12 @@ void paintFace(QPainter& p, const QRectF& target, int rank,
                int suit); // any other rank/suit: paint nothing
 void paintJoker(QPainter& p, const QRectF& target);
 void paintBack(QPainter& p, const QRectF& target, int style); // style 1..4; other: nothing
-// Renders a picture into an image of exactly `devicePixels` size (already multiplied by the ratio)
-// with setDevicePixelRatio(dpr) applied. kind: 0 face, 1 joker, 2 back; a, b: rank/suit or style.
+// Each renders its picture into a transparent image of exactly `devicePixels` (the logical size
+// already multiplied by the ratio), with setDevicePixelRatio(dpr) applied.
 QImage renderFace(int rank, int suit, QSize devicePixels, qreal dpr);
 QImage renderJoker(QSize devicePixels, qreal dpr);
 QImage renderBack(int style, QSize devicePixels, qreal dpr);
-QIcon programIcon();          // 16, 24, 32, 48, 64, 128, 256 px sizes
+// Offers 16, 24, 32, 48 and 64 px, and draws any other size when asked for it.
+QIcon programIcon();
 QImage iconImage(int pixels); // one square size of the icon
 } // namespace art

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-// The few inks the deck is printed with. Court figures use only red, yellow and black
-// on white, like a traditional four-colour print.
+// The few inks the deck is printed with. Court figures are red, yellow and black on white, like
+// a traditional four-colour print, with skin for faces, necks and hands and steel for blades.
 namespace art::ink {
 inline const QColor paper{0xff, 0xff, 0xff};
 inline const QColor red{0xc8, 0x10, 0x24};

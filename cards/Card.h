@@ -54,7 +54,8 @@ public:
 
 private:
     bool isShown() const { return visible_ == Visibility::Single || visible_ == Visibility::Pile; }
-    // A pile card is named and drawn after its pack's top card.
+    // A pile card is named and drawn after its pack's top card. Defined with the pile cards, in
+    // packs/PileCard.cpp, as they need the pack.
     std::string pileName() const;
     void drawPile();
 

@@ -1,6 +1,7 @@
 #include "shell/PictureBox.h"
 
 #include "cards/CardCodes.h"
+#include "shell/Legibility.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -31,11 +32,12 @@ int buttonCodes(Qt::MouseButtons buttons) {
 bool shiftHeld(const QMouseEvent* event) {
     return event->modifiers() & Qt::ShiftModifier;
 }
-float twipsX(const QMouseEvent* event) {
-    return float(event->position().x() * twipsPerPixel);
+// From the surface's inner top-left corner, inside any frame.
+float twipsX(const QMouseEvent* event, const QWidget& box) {
+    return float((event->position().x() - box.contentsRect().left()) * twipsPerPixel);
 }
-float twipsY(const QMouseEvent* event) {
-    return float(event->position().y() * twipsPerPixel);
+float twipsY(const QMouseEvent* event, const QWidget& box) {
+    return float((event->position().y() - box.contentsRect().top()) * twipsPerPixel);
 }
 
 // Qt would show a plain widget as an empty pane; a picture box says what it is.
@@ -48,7 +50,7 @@ QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* ob
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent, QAccessible::Role role)
-    : QWidget(parent), accessibleRole_(role) {
+    : QFrame(parent), accessibleRole_(role) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pictureBoxAccessible);
         return true;
@@ -76,18 +78,21 @@ QColor PictureBox::backColour() const {
     return palette().color(backRole_);
 }
 QColor PictureBox::foreColour() const {
-    return palette().color(foreRole_);
+    // Card faces are white to their edges: a light text colour, as a dark theme gives, would
+    // leave their frames unseen, and the surface's own colour draws them instead.
+    return Legibility::readable(palette().color(foreRole_), Qt::white, backColour(),
+                                Legibility::markContrast);
 }
 
 void PictureBox::makeSurface() {
-    surface_ =
-        std::make_unique<RetainedImage>(size(), devicePixelRatioF(), backColour(), foreColour());
+    surface_ = std::make_unique<RetainedImage>(contentsRect().size(), devicePixelRatioF(),
+                                               backColour(), foreColour(), frameWidth());
     // One update of the bounding rectangle instead of one per primitive: a drag step paints
     // hundreds of them, and each update costs more than the fill it reports.
     surface_->setPaintedCallback([this](const QRect& logical) {
         if (pending_.contains(logical)) return;
         pending_ |= logical;
-        update(pending_);
+        update(pending_.translated(contentsRect().topLeft()));
     });
 }
 
@@ -100,30 +105,53 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         kept.setDevicePixelRatio(devicePixelRatioF());
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
+    const QRect inside = contentsRect();
     QPainter painter(this);
-    for (const QRect& logical : event->region()) {
+    for (const QRect& area : event->region()) {
+        const QRect logical = area.intersected(inside).translated(-inside.topLeft());
+        if (logical.isEmpty()) continue;
         const QRectF source(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
                             logical.height() * ratio);
-        painter.drawImage(QRectF(logical), pixels, source);
+        painter.drawImage(QRectF(logical.translated(inside.topLeft())), pixels, source);
     }
+    if (frameShape() == QFrame::WinPanel && frameShadow() == QFrame::Sunken)
+        paintSunkenEdge(painter);
+    else if (frameStyle() != QFrame::NoFrame)
+        drawFrame(&painter);
     if (hasFocus()) paintFocusMark(painter);
 }
 
+// Two rings of whole logical pixels, dark above and left, light below and right. The style
+// draws the same edge in lines that fall between device pixels at a ratio of 2, leaving some
+// of them unpainted.
+void PictureBox::paintSunkenEdge(QPainter& painter) const {
+    auto ring = [&](int inset, QPalette::ColorRole above, QPalette::ColorRole below) {
+        const QRect edge = rect().adjusted(inset, inset, -inset, -inset);
+        const QColor upper = palette().color(above), lower = palette().color(below);
+        painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), upper);
+        painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), upper);
+        painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), lower);
+        painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), lower);
+    };
+    ring(0, QPalette::Dark, QPalette::Light);
+    ring(1, QPalette::Shadow, QPalette::Midlight);
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QFrame::resizeEvent(event);
     // The table has a fixed size; a surface made before the layout settled starts afresh.
-    if (surface_ && surface_->logicalSize() != size()) makeSurface();
+    if (surface_ && surface_->logicalSize() != contentsRect().size()) makeSurface();
 }
 
 void PictureBox::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    QFrame::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && surface_)
         surface_->setColours(backColour(), foreColour());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event),
-                        twipsY(event));
+    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
+                        twipsY(event, *this));
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -132,13 +160,13 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), twipsX(event),
-                      twipsY(event));
+    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), twipsX(event, *this),
+                      twipsY(event, *this));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event),
-                         twipsY(event));
+    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
+                         twipsY(event, *this));
 }
 
 namespace {
@@ -159,22 +187,28 @@ void PictureBox::setFocusMark(const QRegion& area) {
     if (hasFocus()) update(focusMarkBounds());
 }
 
+// The mark is kept in the surface's pixels; the surface lies inside the frame.
+QRegion PictureBox::focusMarkOnWidget() const {
+    return focusMark_.translated(contentsRect().topLeft());
+}
+
 QRect PictureBox::focusMarkBounds() const {
-    return grown(focusMark_, 5).boundingRect();
+    return grown(focusMarkOnWidget(), 5).boundingRect();
 }
 
 void PictureBox::paintFocusMark(QPainter& painter) const {
-    if (focusMark_.isEmpty()) return;
+    const QRegion mark = focusMarkOnWidget() & contentsRect();
+    if (mark.isEmpty()) return;
     // A band of the highlight colour with a light edge on either side, outside the card, so
     // that it shows on faces, backs and the table alike, in light and dark palettes; and a
     // tint of it over the card, which marks a narrow strip where the band is crowded.
     const QColor highlight = palette().color(QPalette::Highlight);
     QColor tint = highlight;
     tint.setAlpha(56);
-    painter.setClipRegion(focusMark_);
-    painter.fillRect(focusMark_.boundingRect(), tint);
+    painter.setClipRegion(mark);
+    painter.fillRect(mark.boundingRect(), tint);
     // A card at the table's edge has its ring drawn just inside that edge.
-    const QRegion area = focusMark_ & rect().adjusted(5, 5, -5, -5);
+    const QRegion area = mark & contentsRect().adjusted(5, 5, -5, -5);
     const QRegion halo = grown(area, 5) - area;
     const QRegion band = grown(area, 4) - grown(area, 1);
     painter.setClipRegion(halo);

@@ -3,16 +3,18 @@
 #include "shell/RetainedImage.h"
 
 #include <QAccessible>
+#include <QFrame>
 #include <QRegion>
-#include <QWidget>
 
 #include <memory>
 
 // A picture surface on screen: the widget shows a retained image and repaints only from it,
 // never from the game. It reports pointer presses, moves and releases in twips, and, since a
 // pressed button grabs the pointer, goes on reporting moves and the release wherever the
-// pointer goes until the button is let go.
-class PictureBox : public QWidget {
+// pointer goes until the button is let go. A frame, when it has one, lies around the surface:
+// the surface and the pointer's coordinates start at its inner corner, while the surface's
+// outer size takes the frame in.
+class PictureBox : public QFrame {
     Q_OBJECT
 public:
     // Button codes: 1 left, 2 right, 4 middle; 0 for any other button.
@@ -26,7 +28,8 @@ public:
 
     QAccessible::Role accessibleRole() const { return accessibleRole_; }
 
-    // The surface the cards paint on. It is kept at the widget's size and device pixel ratio.
+    // The surface the cards paint on. It is kept at the size inside the frame and the device
+    // pixel ratio; the size and the frame are set before it is first asked for.
     RetainedImage& surface();
     // Surface colours from the palette roles the window chooses.
     void setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore);
@@ -58,9 +61,11 @@ protected:
 
 private:
     void makeSurface();
+    void paintSunkenEdge(QPainter& painter) const;
     QColor backColour() const;
     QColor foreColour() const;
     void paintFocusMark(QPainter& painter) const;
+    QRegion focusMarkOnWidget() const;
     QRect focusMarkBounds() const;
 
     std::unique_ptr<RetainedImage> surface_;

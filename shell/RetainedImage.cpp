@@ -24,11 +24,12 @@ Colour fromQColor(const QColor& c) {
 
 } // namespace
 
-RetainedImage::RetainedImage(QSize logicalSize, qreal devicePixelRatio, QColor back, QColor fore)
-    : logicalSize_(logicalSize), ratio_(devicePixelRatio), back_(back), fore_(fore),
-      image_(QSize(qRound(logicalSize.width() * devicePixelRatio),
-                   qRound(logicalSize.height() * devicePixelRatio)),
-             QImage::Format_RGB32) {
+RetainedImage::RetainedImage(QSize logicalSize, qreal devicePixelRatio, QColor back, QColor fore,
+                             int border)
+    : logicalSize_(logicalSize), border_(border), ratio_(devicePixelRatio), back_(back),
+      fore_(fore), image_(QSize(qRound(logicalSize.width() * devicePixelRatio),
+                                qRound(logicalSize.height() * devicePixelRatio)),
+                          QImage::Format_RGB32) {
     image_.fill(back_);
 }
 
@@ -37,10 +38,10 @@ RetainedImage::~RetainedImage() {
 }
 
 float RetainedImage::width() const {
-    return float(logicalSize_.width() * twipsPerPixel);
+    return float((logicalSize_.width() + 2 * border_) * twipsPerPixel);
 }
 float RetainedImage::height() const {
-    return float(logicalSize_.height() * twipsPerPixel);
+    return float((logicalSize_.height() + 2 * border_) * twipsPerPixel);
 }
 Colour RetainedImage::backColor() const {
     return fromQColor(back_);

@@ -16,7 +16,10 @@
 // one logical pixel wide, a frame one device pixel on the outside of the pixels it frames.
 class RetainedImage final : public PictureSurface {
 public:
-    RetainedImage(QSize logicalSize, qreal devicePixelRatio, QColor back, QColor fore);
+    // `logicalSize` is the inside that is painted on; a border of `border` logical pixels
+    // around it counts in the outer size, which dragging and the layout measure.
+    RetainedImage(QSize logicalSize, qreal devicePixelRatio, QColor back, QColor fore,
+                  int border = 0);
     ~RetainedImage() override;
 
     float width() const override;
@@ -77,6 +80,7 @@ private:
     };
 
     QSize logicalSize_;
+    int border_;
     qreal ratio_;
     QColor back_;
     QColor fore_;

@@ -2,6 +2,7 @@
 
 #include "art/CardArt.h"
 #include "platform/MessageBox.h"
+#include "shell/Legibility.h"
 #include "shell/WindowLayout.h"
 
 #include <QLabel>
@@ -11,9 +12,12 @@ using WindowLayout::place;
 
 namespace {
 
+// Unless a dark theme's window would swallow it; its own text colour reads there.
 void blackText(QLabel& label) {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText,
+                     Legibility::readable(Qt::black, palette.color(QPalette::Window),
+                                          palette.color(QPalette::WindowText)));
     label.setPalette(palette);
 }
 
@@ -72,6 +76,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblVersion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdOK->setFocus();
+    Legibility::keepFocusVisible(*this);
     load();
     WindowLayout::centreOnScreen(*this);
 }

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "shell/GameState.h"
 #include "shell/KeyboardPointer.h"
+#include "shell/Legibility.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
 #include "shell/WindowLayout.h"
@@ -11,9 +12,12 @@
 #include "table/CardTracker.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 using WindowLayout::place;
 
@@ -45,6 +49,9 @@ frmSkellow::frmSkellow(QWidget* parent)
     const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);
     picTable_->move(table.topLeft());
     picTable_->setFixedSize(table.size());
+    // A sunken edge where the table ends, drawn inside its laid-out size: the corner piles
+    // still fit just within it, and a card dragged to the edge goes under it.
+    picTable_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picTable_->setSurfaceColours(QPalette::Button, QPalette::ButtonText);
     connect(picTable_, &PictureBox::pointerPressed, this, &frmSkellow::tablePressed);
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
@@ -58,9 +65,7 @@ frmSkellow::frmSkellow(QWidget* parent)
     // No accessible name of its own: QLabel then names itself by its text and announces each
     // new text to assistive technology, once, and nothing when the text stays the same.
     place(*lblCurrentCard_, 1560, 6240, 2775, 255);
-    // Top-aligned like its caption, so the two read on one line; a little air at the left.
     lblCurrentCard_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblCurrentCard_->setIndent(3);
     // Qt has no colour for inactive window borders; the light grey between the button face
     // and its shadow comes closest.
     lblCurrentCard_->setBackgroundRole(QPalette::Midlight);
@@ -73,6 +78,7 @@ frmSkellow::frmSkellow(QWidget* parent)
     lblCurrentCardLabel->setFont(WindowLayout::windowFont(true));
     place(*lblCurrentCardLabel, 180, 6240, 1275, 375);
     lblCurrentCardLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    alignBaselines(*lblCurrentCardLabel, *lblCurrentCard_);
 
     auto* cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
@@ -95,11 +101,24 @@ frmSkellow::frmSkellow(QWidget* parent)
     setTabOrder(cmdExit, cmdHelp);
     setTabOrder(cmdHelp, cmdAbout);
     picTable_->setFocus();
+    Legibility::keepFocusVisible(*this);
 
     WindowLayout::centreOnScreen(*this);
 }
 
 frmSkellow::~frmSkellow() = default;
+
+// The caption and the value start at the same top but in different fonts, and the value sits
+// in a box of its own: the value is put in the middle of its box, a little air at its left,
+// and whichever text stands higher is lowered so that the two share one baseline.
+void frmSkellow::alignBaselines(QLabel& caption, QLabel& value) {
+    const QFontMetrics captionMetrics(caption.font());
+    const QFontMetrics valueMetrics(value.font());
+    const int centred = std::max(0, (value.height() - valueMetrics.height()) / 2);
+    const int baseline = std::max(centred + valueMetrics.ascent(), captionMetrics.ascent());
+    value.setContentsMargins(3, baseline - valueMetrics.ascent(), 0, 0);
+    caption.setContentsMargins(0, baseline - captionMetrics.ascent(), 0, 0);
+}
 
 void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {
     if (name) lblCurrentCard_->setText(QString::fromStdString(*name));

@@ -46,6 +46,7 @@ private:
     // program's end holds none.
     bool holdsTheGame();
     void showCurrentCard(const std::optional<std::string>& name);
+    static void alignBaselines(QLabel& caption, QLabel& value);
     void showAbout();
     void showHelp();
 

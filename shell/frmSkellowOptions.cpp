@@ -3,8 +3,10 @@
 #include "art/CardArt.h"
 #include "cards/Card.h"
 #include "shell/IconAboveButton.h"
+#include "shell/Legibility.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
+#include "shell/SpaceWrappingLabel.h"
 #include "shell/WindowLayout.h"
 #include "shell/WrappingRadioButton.h"
 
@@ -115,6 +117,7 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0px 2px; }"));
     createControls();
+    Legibility::keepFocusVisible(*this);
     load();
     WindowLayout::centreOnScreen(*this);
 }
@@ -212,7 +215,7 @@ void frmSkellowOptions::createControls() {
         });
         tabOrder[22 + i] = option;
     }
-    lblDeckDescription_ = new QLabel(fraDeckType);
+    lblDeckDescription_ = new SpaceWrappingLabel(fraDeckType);
     lblDeckDescription_->setObjectName(QStringLiteral("lblDeckDescription"));
     lblDeckDescription_->setFont(WindowLayout::windowFont(true));
     place(*lblDeckDescription_, 2280, 720, 1575, 1095);

@@ -2,6 +2,9 @@
 
 #include "cards/Card.h"
 #include "cards/CardCodes.h"
+#include "shell/MainMod.h"
+#include "shell/PictureBox.h"
+#include "shell/frmSkellow.h"
 #include "support/Player.h"
 #include "table/CardGeometry.h"
 #include "table/CardTracker.h"
@@ -13,9 +16,14 @@
 // Where on the table widget to point the mouse at a card, in logical pixels.
 namespace TablePixels {
 
+// Twips count from the inner corner of the table's frame.
+inline QPoint origin() {
+    return MainMod::tableWindow().picTable().contentsRect().topLeft();
+}
+
 // The pixel on which the twips point lies.
 inline QPoint pixelOf(float x, float y) {
-    return QPoint(int(x) / twipsPerPixel, int(y) / twipsPerPixel);
+    return origin() + QPoint(int(x) / twipsPerPixel, int(y) / twipsPerPixel);
 }
 
 // A pixel of the card that no card above it covers: pressing there picks this card.
@@ -24,7 +32,7 @@ inline std::optional<QPoint> visiblePixelOf(const CardTracker& tracker, const Ca
         for (int x = card.x1() / twipsPerPixel + 1; x * twipsPerPixel <= card.x2(); x += 2) {
             if (!Player::coveredAbove(tracker, card, float(x * twipsPerPixel),
                                       float(y * twipsPerPixel)))
-                return QPoint(x, y);
+                return origin() + QPoint(x, y);
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "windows/WindowTest.h"
 
 #include "shell/IconAboveButton.h"
+#include "shell/SpaceWrappingLabel.h"
 #include "shell/WrappingRadioButton.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSkellowOptions.h"
@@ -45,6 +46,9 @@ QRect neededRect(QWidget& control) {
                            metrics.height());
         return QRect(contents.center() - QPoint(needed.width() / 2, needed.height() / 2), needed);
     }
+    if (auto* label = qobject_cast<SpaceWrappingLabel*>(&control))
+        return metrics.boundingRect(label->contentsRect(), int(label->alignment()),
+                                    label->lines().join(QLatin1Char('\n')));
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         if (label->text().isEmpty()) return {};
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -101,6 +105,44 @@ TEST_F(TableWindowTest, EveryCaptionFitsItsControlInAllThreeWindows) {
 
     frmAbout about(&MainMod::tableWindow());
     EXPECT_EQ(misfits(about), std::vector<std::string>{});
+}
+
+// The lowest row of the label's text, in device pixels of the window's picture: the row
+// where letters without a descender stand.
+int baselineRow(const QImage& window, const QLabel& label) {
+    const qreal ratio = window.devicePixelRatio();
+    const QRectF logical(label.geometry());
+    const QRect box = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
+    const QColor ink = label.palette().color(label.foregroundRole());
+    const QColor paper = label.palette().color(label.autoFillBackground() ? label.backgroundRole()
+                                                                          : QPalette::Window);
+    auto nearerInk = [&](QColor c) {
+        auto distance = [c](QColor to) {
+            return std::abs(c.red() - to.red()) + std::abs(c.green() - to.green()) +
+                   std::abs(c.blue() - to.blue());
+        };
+        return distance(ink) < distance(paper);
+    };
+    for (int y = box.bottom(); y >= box.top(); --y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (nearerInk(window.pixelColor(x, y))) return y;
+    return -1;
+}
+
+TEST_F(TableWindowTest, TheCurrentCardStandsOnTheBaselineOfItsCaption) {
+    setUp(CardSize::Normal, DeckType::Standard, false);
+    frmSkellow& window = MainMod::tableWindow();
+    auto& value = control<QLabel>(window, "lblCurrentCard");
+    const auto& caption = control<QLabel>(window, "lblCurrentCardLabel");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Names whose letters all stand on the baseline.
+    for (const char* name : {"None", "Two of Clubs", "Ten of Diamonds", "Ace of Hearts"}) {
+        value.setText(QString::fromLatin1(name));
+        const QImage shown = window.grab().toImage();
+        const int captionRow = baselineRow(shown, caption);
+        ASSERT_GE(captionRow, 0);
+        EXPECT_EQ(baselineRow(shown, value), captionRow) << name;
+    }
 }
 
 TEST_F(WindowTest, DeckDescriptionsFitTheirLabel) {

@@ -25,7 +25,8 @@ protected:
     QImage kept() const { return table->surface().image().convertToFormat(QImage::Format_RGB32); }
     QImage shown() const {
         QCoreApplication::processEvents();
-        return table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The surface's pixels, inside the table's frame.
+        return table->grab(table->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     // The device pixels where the screen differs from the kept picture.
     QRegion differences() const {

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -50,8 +52,9 @@ protected:
 
 TEST_F(HiDpiTest, TheTableKeepsOnePixelPerDevicePixel) {
     const QImage& kept = table->surface().image();
-    EXPECT_EQ(kept.width(), qRound(table->width() * ratio));
-    EXPECT_EQ(kept.height(), qRound(table->height() * ratio));
+    const QRect inside = table->contentsRect();
+    EXPECT_EQ(kept.width(), qRound(inside.width() * ratio));
+    EXPECT_EQ(kept.height(), qRound(inside.height() * ratio));
     // What the window shows is the kept image itself, not a scaled copy of it.
     QWidget& window = MainMod::tableWindow();
     window.show();
@@ -59,9 +62,35 @@ TEST_F(HiDpiTest, TheTableKeepsOnePixelPerDevicePixel) {
     // The keyboard's focus mark is the one thing shown over it (FocusMarkTest looks at that).
     control(window, "cmdExit").setFocus();
     QCoreApplication::processEvents();
-    const QImage shown = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = table->grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), kept.size());
     EXPECT_TRUE(shown == kept.convertToFormat(QImage::Format_RGB32));
+}
+
+// The table's sunken edge covers every device pixel of its frame in the edge's own colours.
+TEST_F(HiDpiTest, TheTablesEdgeIsPaintedInEveryDevicePixel) {
+    QWidget& window = MainMod::tableWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QImage shown = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPalette& palette = table->palette();
+    const std::vector<QRgb> edge{
+        palette.color(QPalette::Dark).rgb(), palette.color(QPalette::Shadow).rgb(),
+        palette.color(QPalette::Midlight).rgb(), palette.color(QPalette::Light).rgb()};
+    const QRect inside = QRectF(QPointF(table->contentsRect().topLeft()) * ratio,
+                                QSizeF(table->contentsRect().size()) * ratio)
+                             .toAlignedRect();
+    ASSERT_GT(inside.left(), 0);
+    int stray = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!inside.contains(x, y) &&
+                std::find(edge.begin(), edge.end(), shown.pixel(x, y)) == edge.end() &&
+                stray++ == 0)
+                first = QPoint(x, y);
+    EXPECT_EQ(stray, 0) << "the first at " << first.x() << "," << first.y();
 }
 
 TEST_F(HiDpiTest, ACardEdgeIsOneDevicePixelWide) {

@@ -142,8 +142,9 @@ TEST_P(KeyboardGameTest, PlayedToTheWinWithKeysAlone) {
                 ++setAside;
                 ASSERT_FALSE(fault) << *fault << " after key " << keys;
             }
-            if (currentCardLabel().toStdString() != "Pile (" + name + ")")
+            if (currentCardLabel().toStdString() != "Pile (" + name + ")") {
                 ASSERT_TRUE(find(name)) << name << " is nowhere";
+            }
         } else {
             ASSERT_TRUE(find(name)) << name << " is nowhere";
         }

@@ -1,9 +1,12 @@
 #include "windows/WindowTest.h"
 
 #include "shell/RetainedImage.h"
+#include "shell/SpaceWrappingLabel.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -114,6 +117,47 @@ TEST_P(DeckDescriptionTest, FollowsTheDeckOption) {
     clickOption(GetParam().option);
     EXPECT_EQ(description.text(), GetParam().description);
     EXPECT_EQ(code(dialog().chosenDckType()), GetParam().dckType);
+}
+
+// Shown in lines broken at spaces only, each as full as the label's width allows; the label's
+// text, and what a screen reader reads, stay the description itself.
+TEST_P(DeckDescriptionTest, WrapsOnlyAtSpacesAndIsReadWhole) {
+    auto& description = control<SpaceWrappingLabel>(dialog(), "lblDeckDescription");
+    clickOption(GetParam().option);
+    const QStringList lines = description.lines();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), GetParam().description) << "broken only at spaces";
+    const QFontMetricsF metrics(description.font());
+    const qreal width = description.contentsRect().width();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(metrics.horizontalAdvance(lines[i]), width) << lines[i].toStdString();
+        if (i + 1 < lines.size()) {
+            const QString withNext = lines[i] + QLatin1Char(' ') + lines[i + 1].section(' ', 0, 0);
+            EXPECT_GT(metrics.horizontalAdvance(withNext), width)
+                << "room left on " << lines[i].toStdString();
+        }
+    }
+    if (GetParam().dckType == 1) {
+        EXPECT_EQ(lines, (QStringList{QStringLiteral("Standard"), QStringLiteral("52-card deck")}));
+    }
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&description);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), GetParam().description);
+
+    // The picture is those lines, centred, on the label's own background.
+    dialog().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    const QImage shown = description.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    expected.fill(description.palette().color(QPalette::Window));
+    QPainter painter(&expected);
+    painter.setFont(description.font());
+    painter.setPen(description.palette().color(QPalette::WindowText));
+    painter.drawText(description.contentsRect(), int(description.alignment()),
+                     lines.join(QLatin1Char('\n')));
+    painter.end();
+    EXPECT_TRUE(shown == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "packs/CardPack.h"
 #include "support/CardNotation.h"
 
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -185,6 +186,44 @@ TEST_F(SpreadTableTest, TheTableFollowsTheDragBeyondItsEdges) {
     EXPECT_EQ(std::pair(four->x1(), four->y1()), lastPlace);
     EXPECT_EQ(tracker().cards().back(), four);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// The table's sunken frame lies inside its laid-out size: the surface still measures 9015 by
+// 6015 twips for dragging and the corner piles, which fit within the frame, and the pointer
+// counts from the frame's inner corner.
+TEST_F(SpreadTableTest, TheFrameLiesAroundTheSurfaceWithinTheTablesSize) {
+    EXPECT_NE(table->frameStyle(), QFrame::NoFrame);
+    const QRect inside = table->contentsRect();
+    ASSERT_GT(inside.left(), 0);
+    EXPECT_EQ(table->surface().width(), 9015.0f);
+    EXPECT_EQ(table->surface().height(), 6015.0f);
+    EXPECT_EQ(table->surface().logicalSize(), inside.size());
+    for (const auto& card : tracker().cards()) {
+        if (card->visible() != Visibility::Pile) continue;
+        EXPECT_LT(card->x2() / twipsPerPixel, inside.width()) << "a corner pile under the frame";
+        EXPECT_LT(card->y2() / twipsPerPixel, inside.height()) << "a corner pile under the frame";
+    }
+
+    // On the frame, just outside the top-left pile, and on the pile's first pixel inside it.
+    auto hover = [this](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, table->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(table, &move);
+    };
+    hover(inside.topLeft() - QPoint(1, 1));
+    EXPECT_EQ(currentCardLabel(), "None");
+    hover(inside.topLeft());
+    EXPECT_EQ(currentCardLabel(), "Pile (empty)");
+    // The frame is drawn: the table's colour stops short of the widget's edge on every side.
+    table->show();
+    QCoreApplication::processEvents();
+    const QImage shown = table->grab().toImage();
+    const QColor back = table->palette().color(QPalette::Button);
+    const QPoint middle = table->rect().center();
+    for (const QPoint edge : {QPoint(0, middle.y()), QPoint(table->width() - 1, middle.y()),
+                              QPoint(middle.x(), 0), QPoint(middle.x(), table->height() - 1)})
+        EXPECT_NE(shown.pixelColor(edge * shown.devicePixelRatio()), back)
+            << edge.x() << "," << edge.y();
 }
 
 TEST_F(SpreadTableTest, EnterExitsButEscDoesNot) {

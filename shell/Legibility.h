@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// Keeps the windows readable under any desktop theme, a dark one included: where a colour the
+// windows are designed with would vanish against the theme's own, a theme colour that reads
+// takes its place. Contrast is measured as the ratio of relative luminances, 1 to 21.
+namespace Legibility {
+
+// Enough for text; for lines and marks 3 is enough.
+constexpr double textContrast = 4.5;
+constexpr double markContrast = 3.0;
+// What a highlight needs so that the darker shade of it that styles draw focus marks in
+// still stands out as a mark: as much as the strictest rule asks of small text.
+constexpr double focusHighlightContrast = 7.0;
+
+double contrast(const QColor& a, const QColor& b);
+
+// `wanted` where it stands out from `background` by `needed`, else `fallback`.
+QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback,
+                double needed = textContrast);
+
+// A dark theme's highlight can be too dark to show the focus mark that the style draws from it;
+// the window then gets a lighter one of the same hue, now and whenever the theme changes.
+void keepFocusVisible(QWidget& window);
+
+} // namespace Legibility
