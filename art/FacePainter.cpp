@@ -4,6 +4,7 @@
 #include "CourtCard.h"
 #include "DesignSpace.h"
 #include "Palette.h"
+#include "PathTools.h"
 #include "PipLayout.h"
 #include "SuitShapes.h"
 
@@ -46,7 +47,7 @@ void paintFace(QPainter& p, const QRectF& target, int rank, int suit) {
     if (rank >= 11 && rank <= 13)
         paintCourt(p, rank, suit);
     else
-        p.fillPath(pipFace(rank, suit), suitInk(suit));
+        fillKept(p, pipFace(rank, suit), suitInk(suit));
 }
 
 } // namespace art

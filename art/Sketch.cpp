@@ -38,15 +38,19 @@ Sketch Sketch::placed(const QTransform& t, const QPainterPath& region) const {
     for (const Layer& l : layers_) {
         QPainterPath p = cutTo(t.map(l.path), region);
         if (p.isEmpty()) continue;
-        p.setFillRule(Qt::WindingFill);
-        s.layers_.push_back({p, l.colour});
+        // Kept at its exact size: a path grown point by point holds room to spare.
+        QPainterPath exact;
+        exact.reserve(p.elementCount());
+        exact.addPath(p);
+        exact.setFillRule(Qt::WindingFill);
+        s.layers_.push_back({exact, l.colour});
     }
     return s;
 }
 
 void Sketch::paint(QPainter& p) const {
     for (const Layer& l : layers_)
-        p.fillPath(l.path, l.colour);
+        fillKept(p, l.path, l.colour);
 }
 
 QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry) {
