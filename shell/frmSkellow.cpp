@@ -36,7 +36,7 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
         "Drag a card with the left mouse button onto a corner pile; right-click a card to turn "
         "it over. The card under the pointer is named after Current Card."));
     // The surface is made at the widget's size, so the size comes before any card.
-    const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);
+    const QRect table = tableGeometry();
     picTable_->move(table.topLeft());
     picTable_->setFixedSize(table.size());
     picTable_->setSurfaceColours(QPalette::Button, QPalette::ButtonText);
@@ -89,6 +89,10 @@ frmSkellow::frmSkellow(QWidget* parent) : QDialog(parent) {
 }
 
 frmSkellow::~frmSkellow() = default;
+
+QRect frmSkellow::tableGeometry() {
+    return WindowLayout::twipsRect(240, 120, 9015, 6015);
+}
 
 void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {
     if (name) lblCurrentCard_->setText(QString::fromStdString(*name));

@@ -18,6 +18,8 @@ public:
     ~frmSkellow() override;
 
     PictureBox& picTable() { return *picTable_; }
+    // Where the table lies in the window, in logical pixels; its surface has that size.
+    static QRect tableGeometry();
 
     // The four lines of the Help box.
     static const char* const helpText;

@@ -5,13 +5,17 @@
 #include "shell/IconAboveButton.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
+#include "shell/PictureBuilder.h"
+#include "shell/PictureForecast.h"
 #include "shell/WindowLayout.h"
 #include "shell/WrappingRadioButton.h"
+#include "shell/frmSkellow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 
 #include <array>
@@ -116,6 +120,10 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
         " left: 6px; padding: 0px 2px; }"));
     createControls();
     load();
+    // After the handlers that record the choice, so that it sees the choice made.
+    for (auto* option : findChildren<QRadioButton*>())
+        connect(option, &QRadioButton::clicked, this, &frmSkellowOptions::lookAhead);
+    connect(sldBackDesign_, &QSlider::valueChanged, this, &frmSkellowOptions::lookAhead);
     WindowLayout::centreOnScreen(*this);
 }
 
@@ -319,7 +327,26 @@ void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckT
     chosenDckType_ = dckType;
 }
 
+void frmSkellowOptions::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Once the dialog is on screen, its idle time is the table's.
+    if (!builder_) {
+        builder_ = std::make_unique<PictureBuilder>();
+        lookAhead();
+    }
+}
+
+void frmSkellowOptions::lookAhead() {
+    if (!builder_) return;
+    builder_->want(PictureForecast::picturesOfGame(
+        frmSkellow::tableGeometry().size(), devicePixelRatioF(), sizePreview_->size(),
+        backPreview_->backStyle(), chosenFaceDir_, chosenDckType_, chosenSortOrder_,
+        chosenInPile_));
+}
+
 void frmSkellowOptions::play() {
+    // What is still to build goes in the order the table paints it, on this thread.
+    if (builder_) builder_->want({});
     hide();
     // Copies: the set-up closes this dialog.
     const StartGame start = startGame_;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cards/CardCodes.h"
+#include "shell/PictureCache.h"
+
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+// Which card pictures a game's set-up will paint, found by a trial run of the set-up on a
+// surface that only takes note, so that they can be built before the player asks to play.
+namespace PictureForecast {
+
+// The pictures, each once, at the device sizes that setting up a game with these choices
+// paints them on a table surface of `tableSize` logical pixels at `ratio`, in the order they
+// are first painted. A shuffled deck may put any of its cards anywhere: then each of its
+// pictures comes at every size the layout paints. The trial touches neither the game state
+// nor the random source.
+std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, CardSize size,
+                                              std::int32_t backStyle, FaceDir faceDir,
+                                              DeckType dckType, SortOrder sortOrder, bool inPile);
+
+} // namespace PictureForecast
