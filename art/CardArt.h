@@ -12,6 +12,8 @@ void paintJoker(QPainter& p, const QRectF& target);
 void paintBack(QPainter& p, const QRectF& target, int style); // style 1..4; other: nothing
 // Renders a picture into an image of exactly `devicePixels` size (already multiplied by the ratio)
 // with setDevicePixelRatio(dpr) applied. kind: 0 face, 1 joker, 2 back; a, b: rank/suit or style.
+// The render functions may be called from any thread, one picture being rendered at a time; the
+// paint functions above share the shapes they keep, so call those from one thread only.
 QImage renderFace(int rank, int suit, QSize devicePixels, qreal dpr);
 QImage renderJoker(QSize devicePixels, qreal dpr);
 QImage renderBack(int style, QSize devicePixels, qreal dpr);
