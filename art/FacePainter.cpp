@@ -35,7 +35,7 @@ QPainterPath buildPipFace(int rank, int suit) {
 const QPainterPath& pipFace(int rank, int suit) {
     static std::array<std::array<std::optional<QPainterPath>, 4>, 15> faces;
     auto& face = faces[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
-    if (!face) face = buildPipFace(rank, suit);
+    if (!face) face = exactCopy(buildPipFace(rank, suit));
     return *face;
 }
 

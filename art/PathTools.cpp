@@ -28,6 +28,15 @@ QPainterPath cutTo(const QPainterPath& path, const QPainterPath& region) {
     return cut;
 }
 
+QPainterPath exactCopy(const QPainterPath& path) {
+    QPainterPath exact;
+    if (path.isEmpty()) return exact;
+    exact.reserve(path.elementCount());
+    exact.addPath(path);
+    exact.setFillRule(path.fillRule());
+    return exact;
+}
+
 void fillKept(QPainter& p, const QPainterPath& path, const QColor& colour) {
     if (path.isEmpty()) return;
     QPainterPath copy = path;

@@ -18,6 +18,10 @@ QPainterPath flattened(const QPainterPath& path, qreal pixelsPerUnit = kFlattenS
 // the convex `region`, nothing when it lies wholly outside.
 QPainterPath cutTo(const QPainterPath& path, const QPainterPath& region);
 
+// The same path holding no room to spare: a path grown point by point holds room for more,
+// which a kept path never needs.
+QPainterPath exactCopy(const QPainterPath& path);
+
 // Fills a kept path. The painter keeps its own converted copy of each path it fills, as big
 // again as the path, for as long as the path lives; filling a private copy lets that go with
 // the copy, so the cached pictures take half the memory and paint as fast.

@@ -38,12 +38,8 @@ Sketch Sketch::placed(const QTransform& t, const QPainterPath& region) const {
     for (const Layer& l : layers_) {
         QPainterPath p = cutTo(t.map(l.path), region);
         if (p.isEmpty()) continue;
-        // Kept at its exact size: a path grown point by point holds room to spare.
-        QPainterPath exact;
-        exact.reserve(p.elementCount());
-        exact.addPath(p);
-        exact.setFillRule(Qt::WindingFill);
-        s.layers_.push_back({exact, l.colour});
+        p.setFillRule(Qt::WindingFill);
+        s.layers_.push_back({exactCopy(p), l.colour});
     }
     return s;
 }
