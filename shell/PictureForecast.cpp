@@ -2,7 +2,6 @@
 
 #include "packs/CardPack.h"
 #include "platform/Picture.h"
-#include "platform/PictureSurface.h"
 #include "shell/GameSetup.h"
 #include "shell/RetainedImage.h"
 #include "table/CardTracker.h"
@@ -13,40 +12,24 @@ namespace PictureForecast {
 
 namespace {
 
-// A table surface that paints nothing and notes each picture at the size it would be
-// rendered at.
-class NotingSurface final : public PictureSurface {
-public:
-    NotingSurface(QSize logicalSize, qreal ratio) : logicalSize_(logicalSize), ratio_(ratio) {}
-
-    float width() const override { return float(logicalSize_.width() * twipsPerPixel); }
-    float height() const override { return float(logicalSize_.height() * twipsPerPixel); }
-    Colour backColor() const override { return 0; }
-    Colour foreColor() const override { return 0; }
-
-    void clear() override {}
-    void paintPicture(const Picture& picture, float x, float y, float width,
-                      float height) override {
-        const QRect target = RetainedImage::pictureRect(x, y, width, height, logicalSize_, ratio_);
-        if (!target.isEmpty()) note(pictures, {picture.index, target.size()});
-    }
-    void drawLine(float, float, float, float, Colour) override {}
-    void drawFrame(float, float, float, float, Colour) override {}
-    void fillRect(float, float, float, float, Colour) override {}
-    void drawCircle(float, float, float, Colour) override {}
-
-    template <typename T> static void note(std::vector<T>& list, const T& item) {
-        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-    }
-
-    std::vector<PictureCache::Key> pictures;
-
-private:
-    QSize logicalSize_;
-    qreal ratio_;
-};
+template <typename T> void note(std::vector<T>& list, const T& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
 
 } // namespace
+
+float NotingSurface::width() const {
+    return float(logicalSize_.width() * twipsPerPixel);
+}
+float NotingSurface::height() const {
+    return float(logicalSize_.height() * twipsPerPixel);
+}
+
+void NotingSurface::paintPicture(const Picture& picture, float x, float y, float width,
+                                 float height) {
+    const QRect target = RetainedImage::pictureRect(x, y, width, height, logicalSize_, ratio_);
+    if (!target.isEmpty()) note(pictures, {picture.index, target.size()});
+}
 
 std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, CardSize size,
                                               std::int32_t backStyle, FaceDir faceDir,
@@ -66,10 +49,10 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, Card
     const std::vector<PictureCache::Key> spread = trial(SortOrder::Natural, false);
     std::vector<int> indices;
     for (const PictureCache::Key& key : spread)
-        NotingSurface::note(indices, key.index);
+        note(indices, key.index);
     std::vector<QSize> sizes;
     for (const PictureCache::Key& key : inPile ? trial(SortOrder::Natural, true) : spread)
-        NotingSurface::note(sizes, key.devicePixels);
+        note(sizes, key.devicePixels);
     std::vector<PictureCache::Key> anywhere;
     for (const QSize& pixels : sizes)
         for (const int index : indices)

@@ -79,11 +79,16 @@ WrappingRadioButton* makeOption(QWidget* frame, const char* name, const char* ca
     return option;
 }
 
+// Where each preview lies in its frame.
+QRect previewRect() {
+    return WindowLayout::twipsRect(1320, 240, 1335, 1935);
+}
+
 PictureBox* makePreview(QWidget* frame, const char* name) {
     auto* preview = new PictureBox(frame);
     preview->setObjectName(QString::fromLatin1(name));
     // The surface is made at the widget's size, so the size comes first.
-    const QRect at = WindowLayout::twipsRect(1320, 240, 1335, 1935);
+    const QRect at = previewRect();
     preview->move(at.topLeft());
     preview->setFixedSize(at.size());
     preview->setSurfaceColours(QPalette::Window, QPalette::WindowText);
@@ -118,6 +123,7 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0px 2px; }"));
+    buildPreviewsAhead();
     createControls();
     load();
     // After the handlers that record the choice, so that it sees the choice made.
@@ -327,17 +333,34 @@ void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckT
     chosenDckType_ = dckType;
 }
 
+void frmSkellowOptions::buildPreviewsAhead() {
+    // The two pictures Load draws, found as Load finds them; they are built while the controls
+    // are made, and Load waits for any still in hand.
+    PictureForecast::NotingSurface notes(previewRect().size(), devicePixelRatioF());
+    Card ace;
+    ace.setAttributes(&notes, CardSize::Normal, FaceDir::Up, Visibility::Single, 1);
+    ace.setRankAndSuit(rank::ace, suit::spade);
+    centrePreview(ace, notes);
+    ace.draw();
+    Card back;
+    back.setAttributes(&notes, CardSize::Normal, FaceDir::Down, Visibility::Single, 1);
+    centrePreview(back, notes);
+    back.draw();
+    builder_ = std::make_unique<PictureBuilder>();
+    builder_->want(notes.pictures);
+}
+
 void frmSkellowOptions::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // Once the dialog is on screen, its idle time is the table's.
-    if (!builder_) {
-        builder_ = std::make_unique<PictureBuilder>();
+    if (!lookingAhead_) {
+        lookingAhead_ = true;
         lookAhead();
     }
 }
 
 void frmSkellowOptions::lookAhead() {
-    if (!builder_) return;
+    if (!lookingAhead_) return;
     builder_->want(PictureForecast::picturesOfGame(
         frmSkellow::tableGeometry().size(), devicePixelRatioF(), sizePreview_->size(),
         backPreview_->backStyle(), chosenFaceDir_, chosenDckType_, chosenSortOrder_,

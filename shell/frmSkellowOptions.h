@@ -52,6 +52,8 @@ private:
     void describeSizePreview();
     void describeBackDesign();
     void deckTypeChosen(const QString& description, DeckType dckType);
+    // Has the previews' pictures built on another thread while the controls are made.
+    void buildPreviewsAhead();
     // Has the pictures the table will show with the choices as they stand built meanwhile.
     void lookAhead();
     void play();
@@ -74,6 +76,8 @@ private:
     bool chosenInPile_ = false;
 
     StartGame startGame_;
-    // Builds ahead of Play, from the first paint on, while the player chooses.
+    // Builds the previews' pictures, then, from the first paint on, the table's, while the
+    // player chooses.
     std::unique_ptr<PictureBuilder> builder_;
+    bool lookingAhead_ = false;
 };
