@@ -163,11 +163,11 @@ void paintBack(QPainter& p, const QRectF& target, int style) {
     // The pattern runs past its field and is clipped there: cheaper than cutting the paths.
     p.save();
     p.setClipRect(kField, Qt::IntersectClip);
-    p.fillPath(b.under, b.secondInk);
-    p.fillPath(b.main, b.mainInk);
-    p.fillPath(b.second, b.secondInk);
+    fillKept(p, b.under, b.secondInk);
+    fillKept(p, b.main, b.mainInk);
+    fillKept(p, b.second, b.secondInk);
     p.restore();
-    p.fillPath(b.rules, b.mainInk);
+    fillKept(p, b.rules, b.mainInk);
 }
 
 } // namespace art

@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include <array>
-#include <mutex>
 
 namespace art {
 
@@ -63,19 +62,24 @@ Sketch buildCourt(int rank, int suit) {
     return card;
 }
 
-// Built on first use, one card at a time, so a game only pays for the courts it shows.
-struct CourtCache {
-    std::array<std::once_flag, 12> once;
-    std::array<Sketch, 12> cards;
+// The court painted last is kept, so that its other sizes paint from it. Each of the twelve
+// takes the memory of several pictures, and the pictures are kept once painted, so keeping all
+// twelve would only make the game bigger. Pictures are rendered one at a time (Rendering.cpp).
+struct LastCourt {
+    int index = -1;
+    Sketch card;
 };
 
 } // namespace
 
 void paintCourt(QPainter& p, int rank, int suit) {
-    static CourtCache cache;
-    const auto i = static_cast<std::size_t>((rank - 11) * 4 + suit);
-    std::call_once(cache.once[i], [&] { cache.cards[i] = buildCourt(rank, suit); });
-    cache.cards[i].paint(p);
+    static LastCourt last;
+    const int index = (rank - 11) * 4 + suit;
+    if (last.index != index) {
+        last.card = buildCourt(rank, suit);
+        last.index = index;
+    }
+    last.card.paint(p);
 }
 
 } // namespace art

@@ -4,6 +4,7 @@
 #include "CourtCard.h"
 #include "DesignSpace.h"
 #include "Palette.h"
+#include "PathTools.h"
 #include "PipLayout.h"
 #include "SuitShapes.h"
 
@@ -34,7 +35,7 @@ QPainterPath buildPipFace(int rank, int suit) {
 const QPainterPath& pipFace(int rank, int suit) {
     static std::array<std::array<std::optional<QPainterPath>, 4>, 15> faces;
     auto& face = faces[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
-    if (!face) face = buildPipFace(rank, suit);
+    if (!face) face = exactCopy(buildPipFace(rank, suit));
     return *face;
 }
 
@@ -46,7 +47,7 @@ void paintFace(QPainter& p, const QRectF& target, int rank, int suit) {
     if (rank >= 11 && rank <= 13)
         paintCourt(p, rank, suit);
     else
-        p.fillPath(pipFace(rank, suit), suitInk(suit));
+        fillKept(p, pipFace(rank, suit), suitInk(suit));
 }
 
 } // namespace art

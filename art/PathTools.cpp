@@ -1,5 +1,6 @@
 #include "PathTools.h"
 
+#include <QPainter>
 #include <QTransform>
 
 namespace art {
@@ -25,6 +26,24 @@ QPainterPath cutTo(const QPainterPath& path, const QPainterPath& region) {
     QPainterPath cut = up.inverted().map(up.map(path).intersected(up.map(region)));
     cut.setFillRule(path.fillRule());
     return cut;
+}
+
+QPainterPath exactCopy(const QPainterPath& path) {
+    QPainterPath exact;
+    if (path.isEmpty()) return exact;
+    exact.reserve(path.elementCount());
+    exact.addPath(path);
+    exact.setFillRule(path.fillRule());
+    return exact;
+}
+
+void fillKept(QPainter& p, const QPainterPath& path, const QColor& colour) {
+    if (path.isEmpty()) return;
+    QPainterPath copy = path;
+    // Setting a point to where it is makes the copy its own.
+    const QPainterPath::Element first = copy.elementAt(0);
+    copy.setElementPositionAt(0, first.x, first.y);
+    p.fillPath(copy, colour);
 }
 
 } // namespace art

@@ -2,6 +2,9 @@
 
 #include <QPainterPath>
 
+class QColor;
+class QPainter;
+
 namespace art {
 
 // Cached pictures are kept as polygons: the raster engine fills straight runs much faster
@@ -14,5 +17,14 @@ QPainterPath flattened(const QPainterPath& path, qreal pixelsPerUnit = kFlattenS
 // The part of `path` inside `region`, flattened; the path itself when it lies wholly inside
 // the convex `region`, nothing when it lies wholly outside.
 QPainterPath cutTo(const QPainterPath& path, const QPainterPath& region);
+
+// The same path holding no room to spare: a path grown point by point holds room for more,
+// which a kept path never needs.
+QPainterPath exactCopy(const QPainterPath& path);
+
+// Fills a kept path. The painter keeps its own converted copy of each path it fills, as big
+// again as the path, for as long as the path lives; filling a private copy lets that go with
+// the copy, so the cached pictures take half the memory and paint as fast.
+void fillKept(QPainter& p, const QPainterPath& path, const QColor& colour);
 
 } // namespace art

@@ -39,14 +39,14 @@ Sketch Sketch::placed(const QTransform& t, const QPainterPath& region) const {
         QPainterPath p = cutTo(t.map(l.path), region);
         if (p.isEmpty()) continue;
         p.setFillRule(Qt::WindingFill);
-        s.layers_.push_back({p, l.colour});
+        s.layers_.push_back({exactCopy(p), l.colour});
     }
     return s;
 }
 
 void Sketch::paint(QPainter& p) const {
     for (const Layer& l : layers_)
-        p.fillPath(l.path, l.colour);
+        fillKept(p, l.path, l.colour);
 }
 
 QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry) {

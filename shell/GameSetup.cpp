@@ -10,10 +10,11 @@ namespace MainMod {
 
 namespace {
 
-std::shared_ptr<CardPack> cornerPile(const std::shared_ptr<PileAccepterSkellow>& rules,
+std::shared_ptr<CardPack> cornerPile(const std::shared_ptr<CardTracker>& tracker,
+                                     const std::shared_ptr<PileAccepterSkellow>& rules,
                                      CardSize size, std::int32_t backStyle) {
     auto pile = std::make_shared<CardPack>();
-    pile->setTracker(tableTracker);
+    pile->setTracker(tracker);
     pile->setAccepter(rules);
     pile->init(size, FaceDir::Up, backStyle, DeckType::Empty);
     return pile;
@@ -23,14 +24,21 @@ std::shared_ptr<CardPack> cornerPile(const std::shared_ptr<PileAccepterSkellow>&
 
 void setUpGame(PictureSurface& table, CardSize size, std::int32_t backStyle, FaceDir faceDir,
                DeckType dckType, SortOrder sortOrder, bool inPile) {
+    setUpGame({tableTracker, pileTopLeft, pileTopRight, pileBottomLeft, pileBottomRight}, table,
+              size, backStyle, faceDir, dckType, sortOrder, inPile);
+}
+
+void setUpGame(const GameHolders& game, PictureSurface& table, CardSize size,
+               std::int32_t backStyle, FaceDir faceDir, DeckType dckType, SortOrder sortOrder,
+               bool inPile) {
     auto rules = std::make_shared<PileAccepterSkellow>();
     rules->setDckType(dckType);
 
-    tableTracker = std::make_shared<CardTracker>();
-    tableTracker->setPicture(&table);
+    game.tracker = std::make_shared<CardTracker>();
+    game.tracker->setPicture(&table);
 
     auto deck = std::make_shared<CardPack>();
-    deck->setTracker(tableTracker);
+    deck->setTracker(game.tracker);
     deck->init(size, faceDir, backStyle, dckType);
     deck->sort(sortOrder);
     if (inPile)
@@ -40,15 +48,15 @@ void setUpGame(PictureSurface& table, CardSize size, std::int32_t backStyle, Fac
 
     // Placed after the deck, so the corner piles lie above every dealt card.
     const float margin = CardTracker::dragMargin;
-    pileTopLeft = cornerPile(rules, size, backStyle);
-    pileTopLeft->placeAsPile(0, 0);
-    pileTopRight = cornerPile(rules, size, backStyle);
-    pileTopRight->placeAsPile(table.width() - margin, 0, Align::Far);
-    pileBottomLeft = cornerPile(rules, size, backStyle);
-    pileBottomLeft->placeAsPile(0, table.height() - margin, Align::Near, Align::Far);
-    pileBottomRight = cornerPile(rules, size, backStyle);
-    pileBottomRight->placeAsPile(table.width() - margin, table.height() - margin, Align::Far,
-                                 Align::Far);
+    game.topLeft = cornerPile(game.tracker, rules, size, backStyle);
+    game.topLeft->placeAsPile(0, 0);
+    game.topRight = cornerPile(game.tracker, rules, size, backStyle);
+    game.topRight->placeAsPile(table.width() - margin, 0, Align::Far);
+    game.bottomLeft = cornerPile(game.tracker, rules, size, backStyle);
+    game.bottomLeft->placeAsPile(0, table.height() - margin, Align::Near, Align::Far);
+    game.bottomRight = cornerPile(game.tracker, rules, size, backStyle);
+    game.bottomRight->placeAsPile(table.width() - margin, table.height() - margin, Align::Far,
+                                  Align::Far);
 }
 
 } // namespace MainMod

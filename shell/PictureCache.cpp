@@ -23,13 +23,35 @@ QImage render(int index, QSize devicePixels) {
 
 } // namespace
 
+namespace {
+
+std::uint64_t keyOf(int index, QSize devicePixels) {
+    return (std::uint64_t(std::uint32_t(index)) << 48) ^
+           (std::uint64_t(std::uint32_t(devicePixels.width())) << 24) ^
+           std::uint64_t(std::uint32_t(devicePixels.height()));
+}
+
+} // namespace
+
+const QImage* PictureCache::kept(std::uint64_t key) const {
+    const std::lock_guard lock(mapMutex_);
+    const auto found = images_.find(key);
+    return found == images_.end() ? nullptr : &found->second;
+}
+
 const QImage& PictureCache::picture(int index, QSize devicePixels) {
-    const std::uint64_t key = (std::uint64_t(std::uint32_t(index)) << 48) ^
-                              (std::uint64_t(std::uint32_t(devicePixels.width())) << 24) ^
-                              std::uint64_t(std::uint32_t(devicePixels.height()));
-    auto found = images_.find(key);
-    if (found == images_.end()) found = images_.emplace(key, render(index, devicePixels)).first;
-    return found->second;
+    const std::uint64_t key = keyOf(index, devicePixels);
+    if (const QImage* image = kept(key)) return *image;
+    const std::lock_guard rendering(renderMutex_);
+    // Another thread may have rendered it while this one waited.
+    if (const QImage* image = kept(key)) return *image;
+    QImage made = render(index, devicePixels);
+    const std::lock_guard lock(mapMutex_);
+    return images_.emplace(key, std::move(made)).first->second;
+}
+
+bool PictureCache::holds(int index, QSize devicePixels) const {
+    return kept(keyOf(index, devicePixels)) != nullptr;
 }
 
 PictureCache& PictureCache::shared() {

@@ -4,19 +4,37 @@
 #include <QSize>
 
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 
 // Card pictures rendered once per device size and kept: painting a card then only copies
 // pixels. Pictures are drawn as vectors at the exact size they are shown, so they stay sharp
-// at any device pixel ratio.
+// at any device pixel ratio. A picture may be asked for from any thread, so that one can be
+// built ahead of need while the window thread goes on; each is rendered once.
 class PictureCache {
 public:
+    // A picture of the image set (1 to 57) at a size in device pixels.
+    struct Key {
+        int index = 0;
+        QSize devicePixels;
+        bool operator==(const Key&) const = default;
+    };
+
     // The picture with the given image-set index (1 to 57) at `devicePixels`; a null image for
-    // any other index.
+    // any other index. Rendered now unless it is kept already; the image stays where it is
+    // for the rest of the run.
     const QImage& picture(int index, QSize devicePixels);
+    // Whether the picture is kept already, without rendering it.
+    bool holds(int index, QSize devicePixels) const;
 
     static PictureCache& shared();
 
 private:
+    const QImage* kept(std::uint64_t key) const;
+
+    // Guards the map; entries are never removed, so a reference to one stays good.
+    mutable std::mutex mapMutex_;
+    // Held while a picture is rendered, so that two threads never render the same one.
+    std::mutex renderMutex_;
     std::unordered_map<std::uint64_t, QImage> images_;
 };

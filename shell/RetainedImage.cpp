@@ -83,17 +83,23 @@ void RetainedImage::finishPainting() {
     if (painter_.isActive()) painter_.end();
 }
 
-QRect RetainedImage::deviceRect(double x1, double y1, double x2, double y2) const {
+QRect RetainedImage::deviceRect(double x1, double y1, double x2, double y2, QSize logicalSize,
+                                qreal ratio) {
     // Logical pixel holding a twip, kept just outside the image so nothing overflows.
     auto logical = [](double twips, int extent) {
         return std::clamp(std::floor(twips / twipsPerPixel), -1.0, double(extent) + 1);
     };
-    auto device = [this](double logicalPixel) { return int(std::lround(logicalPixel * ratio_)); };
-    const int left = device(logical(std::min(x1, x2), logicalSize_.width()));
-    const int right = device(logical(std::max(x1, x2), logicalSize_.width()) + 1);
-    const int top = device(logical(std::min(y1, y2), logicalSize_.height()));
-    const int bottom = device(logical(std::max(y1, y2), logicalSize_.height()) + 1);
+    auto device = [ratio](double logicalPixel) { return int(std::lround(logicalPixel * ratio)); };
+    const int left = device(logical(std::min(x1, x2), logicalSize.width()));
+    const int right = device(logical(std::max(x1, x2), logicalSize.width()) + 1);
+    const int top = device(logical(std::min(y1, y2), logicalSize.height()));
+    const int bottom = device(logical(std::max(y1, y2), logicalSize.height()) + 1);
     return QRect(left, top, right - left, bottom - top);
+}
+
+QRect RetainedImage::pictureRect(float x, float y, float width, float height, QSize logicalSize,
+                                 qreal ratio) {
+    return deviceRect(x, y, double(x) + width - 1, double(y) + height - 1, logicalSize, ratio);
 }
 
 void RetainedImage::notePainted(const QRect& device) {
@@ -133,7 +139,7 @@ void RetainedImage::clear() {
 
 void RetainedImage::paintPicture(const Picture& picture, float x, float y, float width,
                                  float height) {
-    const QRect target = deviceRect(x, y, double(x) + width - 1, double(y) + height - 1);
+    const QRect target = pictureRect(x, y, width, height, logicalSize_, ratio_);
     if (target.isEmpty()) return;
     const QImage& pixels = PictureCache::shared().picture(picture.index, target.size());
     if (pixels.isNull()) return;

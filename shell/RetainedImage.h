@@ -48,6 +48,12 @@ public:
         painted_ = std::move(painted);
     }
 
+    // The device pixels a picture painted at twips (x, y) with the given width and height
+    // covers, on a surface of this logical size and ratio; its size is the size the picture is
+    // rendered at.
+    static QRect pictureRect(float x, float y, float width, float height, QSize logicalSize,
+                             qreal ratio);
+
     // Fills device pixels of an RGB32 image straight, without a painter. The rectangle must lie
     // inside the image.
     static void fillPixels(QImage& image, const QRect& device, QRgb colour);
@@ -56,7 +62,11 @@ private:
     QPainter& painter();
     void finishPainting();
     // Device-pixel rectangle of the logical pixels holding twips [x1, x2] by [y1, y2].
-    QRect deviceRect(double x1, double y1, double x2, double y2) const;
+    QRect deviceRect(double x1, double y1, double x2, double y2) const {
+        return deviceRect(x1, y1, x2, y2, logicalSize_, ratio_);
+    }
+    static QRect deviceRect(double x1, double y1, double x2, double y2, QSize logicalSize,
+                            qreal ratio);
     void fillDevice(const QRect& device, QRgb colour);
     // Copies pixels of an image of the same format, placed inside the kept one.
     void copyPixels(const QImage& from, const QRect& source, QPoint to);

@@ -46,7 +46,7 @@ frmSkellow::frmSkellow(QWidget* parent)
         "steps, 1 to 4 carry it over a corner pile and Esc puts it back."));
     picTable_->setFocusPolicy(Qt::StrongFocus);
     // The surface is made at the widget's size, so the size comes before any card.
-    const QRect table = WindowLayout::twipsRect(240, 120, 9015, 6015);
+    const QRect table = tableGeometry();
     picTable_->move(table.topLeft());
     picTable_->setFixedSize(table.size());
     // A sunken edge where the table ends, drawn inside its laid-out size: the corner piles
@@ -118,6 +118,10 @@ void frmSkellow::alignBaselines(QLabel& caption, QLabel& value) {
     const int baseline = std::max(centred + valueMetrics.ascent(), captionMetrics.ascent());
     value.setContentsMargins(3, baseline - valueMetrics.ascent(), 0, 0);
     caption.setContentsMargins(0, baseline - captionMetrics.ascent(), 0, 0);
+}
+
+QRect frmSkellow::tableGeometry() {
+    return WindowLayout::twipsRect(240, 120, 9015, 6015);
 }
 
 void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {

@@ -21,6 +21,8 @@ public:
     ~frmSkellow() override;
 
     PictureBox& picTable() { return *picTable_; }
+    // Where the table lies in the window, in logical pixels; its surface has that size.
+    static QRect tableGeometry();
 
     // A new game lies on the table: the keyboard pointer starts on its first card.
     void tableDealt();

@@ -6,14 +6,18 @@
 #include "shell/Legibility.h"
 #include "shell/MainMod.h"
 #include "shell/PictureBox.h"
+#include "shell/PictureBuilder.h"
+#include "shell/PictureForecast.h"
 #include "shell/SpaceWrappingLabel.h"
 #include "shell/WindowLayout.h"
 #include "shell/WrappingRadioButton.h"
+#include "shell/frmSkellow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 
 #include <array>
@@ -77,11 +81,16 @@ WrappingRadioButton* makeOption(QWidget* frame, const char* name, const char* ca
     return option;
 }
 
+// Where each preview lies in its frame.
+QRect previewRect() {
+    return WindowLayout::twipsRect(1320, 240, 1335, 1935);
+}
+
 PictureBox* makePreview(QWidget* frame, const char* name) {
     auto* preview = new PictureBox(frame);
     preview->setObjectName(QString::fromLatin1(name));
     // The surface is made at the widget's size, so the size comes first.
-    const QRect at = WindowLayout::twipsRect(1320, 240, 1335, 1935);
+    const QRect at = previewRect();
     preview->move(at.topLeft());
     preview->setFixedSize(at.size());
     preview->setSurfaceColours(QPalette::Window, QPalette::WindowText);
@@ -116,9 +125,14 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0px 2px; }"));
+    buildPreviewsAhead();
     createControls();
     Legibility::keepFocusVisible(*this);
     load();
+    // After the handlers that record the choice, so that it sees the choice made.
+    for (auto* option : findChildren<QRadioButton*>())
+        connect(option, &QRadioButton::clicked, this, &frmSkellowOptions::lookAhead);
+    connect(sldBackDesign_, &QSlider::valueChanged, this, &frmSkellowOptions::lookAhead);
     WindowLayout::centreOnScreen(*this);
 }
 
@@ -322,7 +336,43 @@ void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckT
     chosenDckType_ = dckType;
 }
 
+void frmSkellowOptions::buildPreviewsAhead() {
+    // The two pictures Load draws, found as Load finds them; they are built while the controls
+    // are made, and Load waits for any still in hand.
+    PictureForecast::NotingSurface notes(previewRect().size(), devicePixelRatioF());
+    Card ace;
+    ace.setAttributes(&notes, CardSize::Normal, FaceDir::Up, Visibility::Single, 1);
+    ace.setRankAndSuit(rank::ace, suit::spade);
+    centrePreview(ace, notes);
+    ace.draw();
+    Card back;
+    back.setAttributes(&notes, CardSize::Normal, FaceDir::Down, Visibility::Single, 1);
+    centrePreview(back, notes);
+    back.draw();
+    builder_ = std::make_unique<PictureBuilder>();
+    builder_->want(notes.pictures);
+}
+
+void frmSkellowOptions::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Once the dialog is on screen, its idle time is the table's.
+    if (!lookingAhead_) {
+        lookingAhead_ = true;
+        lookAhead();
+    }
+}
+
+void frmSkellowOptions::lookAhead() {
+    if (!lookingAhead_) return;
+    builder_->want(PictureForecast::picturesOfGame(
+        frmSkellow::tableGeometry().size(), devicePixelRatioF(), sizePreview_->size(),
+        backPreview_->backStyle(), chosenFaceDir_, chosenDckType_, chosenSortOrder_,
+        chosenInPile_));
+}
+
 void frmSkellowOptions::play() {
+    // What is still to build goes in the order the table paints it, on this thread.
+    if (builder_) builder_->want({});
     hide();
     // Copies: the set-up closes this dialog.
     const StartGame start = startGame_;

@@ -10,6 +10,7 @@
 
 class Card;
 class PictureBox;
+class PictureBuilder;
 class PictureSurface;
 class QLabel;
 class QPushButton;
@@ -41,6 +42,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
@@ -50,6 +52,10 @@ private:
     void describeSizePreview();
     void describeBackDesign();
     void deckTypeChosen(const QString& description, DeckType dckType);
+    // Has the previews' pictures built on another thread while the controls are made.
+    void buildPreviewsAhead();
+    // Has the pictures the table will show with the choices as they stand built meanwhile.
+    void lookAhead();
     void play();
     void exit();
     // Puts the card in the middle of its preview surface, its size already set.
@@ -70,4 +76,8 @@ private:
     bool chosenInPile_ = false;
 
     StartGame startGame_;
+    // Builds the previews' pictures, then, from the first paint on, the table's, while the
+    // player chooses.
+    std::unique_ptr<PictureBuilder> builder_;
+    bool lookingAhead_ = false;
 };
