@@ -392,7 +392,7 @@ class Lane:
         with open(self.log, "w") as log:
             if not (self.build / "build.ninja").exists():
                 code = run(["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja",
-                            "-DCMAKE_BUILD_TYPE=Release", "-DSKELLOW_BENCH=OFF"],
+                            "-DCMAKE_BUILD_TYPE=Release", "-DSKELLOW_TESTS=ON", "-DSKELLOW_BENCH=OFF"],
                            stdout=log, stderr=subprocess.STDOUT)
                 if code != 0:
                     return f"configuring lane {self.number} failed; see {self.log}"
