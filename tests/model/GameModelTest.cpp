@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -130,6 +131,52 @@ TEST_F(GameModelTest, ARefusedDropLeavesTheCardWhereItWasDropped) {
     EXPECT_EQ(tracker().curCard(), threeOfDiamonds);
     EXPECT_EQ(tracker().cards().back(), threeOfDiamonds) << "on top, over the pile";
     EXPECT_LT(threeOfDiamonds->x1(), 1233);
+}
+
+// A quick flick off the table ends the drag before the card has moved: it stays where it
+// lies, drawn over its neighbours, and must be on top for the label and the next press too.
+TEST_F(GameModelTest, ACardFlickedOffTheTableIsOnTopWhereItIsDrawn) {
+    setUp(DeckType::Standard, SortOrder::Natural, false);
+    const auto two = tracker().cards()[0];
+    ASSERT_EQ(two->getStr(), "Two of Diamonds");
+    TableEvents::pointerPressed(tracker(), 1, 1350, 1500);
+    TableEvents::pointerMoved(tracker(), -210, 1500);
+    TableEvents::pointerReleased(tracker(), -210, 1500);
+    EXPECT_EQ(two->x1(), 1300) << "dropped where it lay";
+    EXPECT_EQ(tracker().cards().back().get(), two.get());
+    EXPECT_EQ(TableEvents::pointerMoved(tracker(), 2000, 1500), "Two of Diamonds");
+    TableEvents::pointerPressed(tracker(), 1, 2000, 1500);
+    TableEvents::pointerMoved(tracker(), 4000, 4000);
+    TableEvents::pointerReleased(tracker(), 4000, 4000);
+    EXPECT_EQ(two->x1(), 3300) << "the press drags the card the player sees";
+}
+
+// A card leaves a pile only through a left press on that pile, whatever other buttons do while
+// a drag goes on.
+TEST_F(GameModelTest, AnotherButtonPressedDuringADragLiftsNoPileCard) {
+    setUp(DeckType::Standard, SortOrder::Natural, false);
+    const auto two = tracker().cards()[0];
+    dragOntoItsPile(*two, {1350, 1500});
+    ASSERT_EQ(MainMod::pileTopLeft->seeTopCard(), two);
+    const auto pile = Player::pileCardOf(tracker(), *MainMod::pileTopLeft);
+    const auto [pileX, pileY] = Player::centreOf(*pile);
+    auto onItsPile = [&] {
+        return MainMod::pileTopLeft->numCards() == 1 && MainMod::pileTopLeft->seeTopCard() == two &&
+               std::count(tracker().cards().begin(), tracker().cards().end(), two) == 0;
+    };
+    for (const int button : {4, 2}) {
+        SCOPED_TRACE(button);
+        // The drop is judged beyond the margin and the drag goes on.
+        TableEvents::pointerPressed(tracker(), 1, 1500, 1500);
+        TableEvents::pointerMoved(tracker(), 9000, 1500);
+        TableEvents::pointerPressed(tracker(), button, pileX, pileY);
+        TableEvents::pointerMoved(tracker(), pileX + 500, pileY + 500);
+        EXPECT_TRUE(onItsPile());
+        TableEvents::pointerMoved(tracker(), 5000, 4000);
+        TableEvents::pointerReleased(tracker(), 5000, 4000);
+        EXPECT_TRUE(onItsPile());
+        EXPECT_FALSE(tracker().moveInProg());
+    }
 }
 
 // Random input over every deck type, layout and order: after every event no card is lost or
