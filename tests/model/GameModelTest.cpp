@@ -1,9 +1,11 @@
 #include "cards/Card.h"
 #include "packs/CardPack.h"
+#include "platform/MessageBox.h"
 #include "rules/PileAccepterSkellow.h"
 #include "shell/GameSetup.h"
 #include "shell/GameState.h"
 #include "shell/TableEvents.h"
+#include "support/CellSurface.h"
 #include "support/MessageRecorder.h"
 #include "support/Player.h"
 #include "support/RecordingSurface.h"
@@ -179,12 +181,42 @@ TEST_F(GameModelTest, AnotherButtonPressedDuringADragLiftsNoPileCard) {
     }
 }
 
+// The rules speak before the drop is painted: their message opens over the cards as they lie,
+// the dropped card on top where it was let go, not over the drag's outlines.
+TEST_F(GameModelTest, TheRulesMessagesOpenOverTheCardsAsTheyLie) {
+    struct Inspector final : MessageBox {
+        explicit Inspector(CellSurface& cells) : cells(cells) { installMessageBox(this); }
+        ~Inspector() override { installMessageBox(nullptr); }
+        void show(const std::string&, const std::string& title) override {
+            const auto fault = cells.pictureFault(*MainMod::tableTracker, true);
+            seen.push_back(title + ": " + fault.value_or("as the cards lie"));
+        }
+        CellSurface& cells;
+        std::vector<std::string> seen;
+    };
+    CellSurface cells;
+    Inspector box(cells);
+    MainMod::setUpGame(cells, CardSize::Small, 1, FaceDir::Up, DeckType::Deck24, SortOrder::Natural,
+                       false);
+    const auto deal = std::vector(tracker().cards().begin(), tracker().cards().begin() + 24);
+    // A Ten on the Nine of Diamonds' empty pile is refused; then the game is played to the win.
+    dragOntoItsPile(*deal[4], *Player::visiblePointOf(tracker(), *deal[4]));
+    EXPECT_EQ(cells.pictureFault(tracker()), std::nullopt);
+    for (const auto& card : deal) {
+        dragOntoItsPile(*card, *Player::visiblePointOf(tracker(), *card));
+        ASSERT_EQ(cells.pictureFault(tracker()), std::nullopt) << card->getStr();
+    }
+    EXPECT_EQ(box.seen, (std::vector<std::string>{"Invalid Move!: as the cards lie",
+                                                  "YOU WIN: as the cards lie"}));
+}
+
 // Random input over every deck type, layout and order: after every event no card is lost or
-// doubled, every corner pile is legal and the current card is where its index says.
+// doubled, every corner pile is legal, the current card is where its index says, and, with no
+// drag in progress, each point of the table shows the card a press there finds.
 TEST_F(GameModelTest, NoInputSequenceLosesACard) {
     const char* configured = std::getenv("SKELLOW_PROPERTY_EVENTS");
     const int eventsPerGame = configured ? std::atoi(configured) : 400;
-    table.recording = false;
+    CellSurface cells;
     std::size_t laid = 0;
     for (std::uint32_t seed = 1; seed <= 48; ++seed) {
         std::mt19937 random(seed);
@@ -192,7 +224,8 @@ TEST_F(GameModelTest, NoInputSequenceLosesACard) {
         const auto order = SortOrder(int(seed / 8) % 6);
         const bool inPile = seed % 2 == 0;
         const auto size = CardSize(int(seed % 3));
-        setUp(type, order, inPile, size);
+        cells.clear(); // a new table for each game
+        MainMod::setUpGame(cells, size, 1, FaceDir::Up, type, order, inPile);
         const TableInvariants invariants;
         auto pick = [&](int n) { return int(random() % std::uint32_t(n)); };
         auto anywhere = [&]() -> Player::Point {
@@ -224,6 +257,8 @@ TEST_F(GameModelTest, NoInputSequenceLosesACard) {
             }
             const auto fault = invariants.check();
             ASSERT_EQ(fault, std::nullopt) << "seed " << seed << " event " << event;
+            const auto misdrawn = cells.pictureFault(tracker());
+            ASSERT_EQ(misdrawn, std::nullopt) << "seed " << seed << " event " << event;
         }
         laid += std::size_t(MainMod::numPileCards());
         MainMod::resetGame();

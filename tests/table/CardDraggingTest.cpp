@@ -186,7 +186,10 @@ TEST_F(CardDraggingTest, ARefusedCardStaysWhereItWasDroppedAndCurrent) {
     const auto c = add("2D", 3000, 3000);
     press(3100, 3100);
     move(300, 300);
+    rules->during = [&] { surface.ops.clear(); };
     release(300, 300);
+    EXPECT_EQ(drawnKeys(), (std::vector<std::string>{"TwoDiamonds", "TwoDiamonds"}))
+        << "once the rules have answered, every card and then the refused one once more";
     EXPECT_EQ(pile->pack()->numCards(), 0);
     EXPECT_EQ(c->x1(), 200);
     EXPECT_EQ(tracker->curCard(), c);
