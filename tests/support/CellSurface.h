@@ -30,7 +30,7 @@ public:
 
     explicit CellSurface(float width = 9015, float height = 6015, int cell = 60)
         : width_(width), height_(height), cell_(cell), columns_(count(width, cell)),
-          rows_(count(height, cell)), cells_(std::size_t(columns_ * rows_)) {}
+          rows_(count(height, cell)), cells_(std::size_t(columns_ * rows_)), paints_(1) {}
 
     static constexpr Colour back = rgb(240, 240, 240);
     static constexpr Colour fore = rgb(1, 2, 3);
@@ -41,7 +41,8 @@ public:
     Colour foreColor() const override { return fore; }
 
     void clear() override {
-        cells_.assign(cells_.size(), Paint{});
+        cells_.assign(cells_.size(), 0);
+        paints_.resize(1);
         painted_ = true;
     }
     void paintPicture(const ::Picture& p, float x, float y, float w, float h) override {
@@ -87,17 +88,21 @@ public:
             const Card& card = *cards[k];
             if (card.visible() != Visibility::Single && card.visible() != Visibility::Pile)
                 continue;
-            forEachCell({Paint::Image, nullptr, 0, card.x1(), card.y1(), card.x2(), card.y2()},
-                        [&](std::size_t at) { found_[at] = int(k); });
+            forEachRun(found_,
+                       {Paint::Image, nullptr, 0, card.x1(), card.y1(), card.x2(), card.y2()},
+                       [&](auto from, auto to) { std::fill(from, to, int(k)); });
         }
         for (std::size_t at = 0; at < cells_.size(); ++at) {
+            // Runs of one paint over one card's cells need one look.
+            if (at > 0 && cells_[at] == cells_[at - 1] && found_[at] == found_[at - 1]) continue;
             const int k = found_[at];
             const Paint expected = k < 0 ? Paint{} : own[std::size_t(k)];
-            if (cells_[at] == expected) continue;
+            const Paint& painted = paints_[cells_[at]];
+            if (painted == expected) continue;
             const int x = int(at % std::size_t(columns_)) * cell_ + cell_ / 2;
             const int y = int(at / std::size_t(columns_)) * cell_ + cell_ / 2;
             return "picture and table disagree at (" + std::to_string(x) + ", " +
-                   std::to_string(y) + "): painted last there is " + describe(cells_[at]) +
+                   std::to_string(y) + "): painted last there is " + describe(painted) +
                    ", a press finds " +
                    (k < 0 ? std::string("nothing")
                           : cards[std::size_t(k)]->getStr() + " (" + describe(expected) + ")");
@@ -137,18 +142,23 @@ private:
         return static_cast<std::int32_t>(std::nearbyint(twips)); // halves to the even one
     }
 
-    template <typename Each> void forEachCell(const Paint& p, Each each) const {
+    // Each row's run of the cells whose point the rectangle covers, as a pair of iterators.
+    template <typename Cells, typename Each>
+    void forEachRun(Cells& cells, const Paint& p, Each each) const {
         auto first = [this](std::int32_t from) {
             return std::max(0, int(std::ceil(double(from - cell_ / 2) / cell_)));
         };
         auto last = [this](std::int32_t to, int n) {
             return std::min(n - 1, int(std::floor(double(to - cell_ / 2) / cell_)));
         };
+        const int left = first(std::min(p.x1, p.x2));
         const int right = last(std::max(p.x1, p.x2), columns_);
         const int bottom = last(std::max(p.y1, p.y2), rows_);
-        for (int row = first(std::min(p.y1, p.y2)); row <= bottom; ++row)
-            for (int column = first(std::min(p.x1, p.x2)); column <= right; ++column)
-                each(std::size_t(row * columns_ + column));
+        if (left > right) return;
+        for (int row = first(std::min(p.y1, p.y2)); row <= bottom; ++row) {
+            const auto start = cells.begin() + row * columns_;
+            each(start + left, start + right + 1);
+        }
     }
 
     void paint(const Paint& p) {
@@ -156,9 +166,29 @@ private:
             if (!probe_ && p.kind != Paint::Background) probe_ = p;
             return;
         }
-        const Paint kept = p.kind == Paint::Background ? Paint{} : p;
-        forEachCell(p, [&](std::size_t at) { cells_[at] = kept; });
+        std::uint32_t kept = 0;
+        if (p.kind != Paint::Background) {
+            if (paints_.size() > maxPaints) forgetPaintsOutOfSight();
+            kept = std::uint32_t(paints_.size());
+            paints_.push_back(p);
+        }
+        forEachRun(cells_, p, [&](auto from, auto to) { std::fill(from, to, kept); });
         painted_ = true;
+    }
+
+    // Keeps only the paints some cell still shows.
+    void forgetPaintsOutOfSight() {
+        std::vector<std::uint32_t> renumbered(paints_.size(), 0);
+        std::vector<Paint> kept(1);
+        for (auto& cell : cells_) {
+            if (cell == 0) continue;
+            if (renumbered[cell] == 0) {
+                renumbered[cell] = std::uint32_t(kept.size());
+                kept.push_back(paints_[cell]);
+            }
+            cell = renumbered[cell];
+        }
+        paints_ = std::move(kept);
     }
 
     float width_;
@@ -166,7 +196,10 @@ private:
     int cell_;
     int columns_;
     int rows_;
-    std::vector<Paint> cells_;
+    // Each cell names the paint it shows, 0 the background.
+    std::vector<std::uint32_t> cells_;
+    std::vector<Paint> paints_;
+    static constexpr std::size_t maxPaints = 1 << 16;
     std::vector<int> found_;
     bool probing_ = false;
     std::optional<Paint> probe_;
