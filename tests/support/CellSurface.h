@@ -67,7 +67,8 @@ public:
                                             bool evenDuringDrag = false) {
         if (tracker.moveInProg() && !evenDuringDrag) return std::nullopt;
         const auto& cards = tracker.cards();
-        std::vector<Paint> own(cards.size());
+        auto& own = own_;
+        own.assign(cards.size(), Paint{});
         probing_ = true;
         for (std::size_t k = 0; k < cards.size(); ++k) {
             probe_.reset();
@@ -76,7 +77,8 @@ public:
         }
         probing_ = false;
         // Nothing painted and no card changed since the last look: the picture still agrees.
-        std::vector<Place> bounds;
+        auto& bounds = bounds_;
+        bounds.clear();
         for (const auto& card : cards)
             bounds.push_back(
                 {card.get(), card->visible(), card->x1(), card->y1(), card->x2(), card->y2()});
@@ -92,12 +94,16 @@ public:
                        {Paint::Image, nullptr, 0, card.x1(), card.y1(), card.x2(), card.y2()},
                        [&](auto from, auto to) { std::fill(from, to, int(k)); });
         }
-        for (std::size_t at = 0; at < cells_.size(); ++at) {
+        // Plain locals: the loop runs over every cell after every event.
+        const std::uint32_t* const shown = cells_.data();
+        const int* const found = found_.data();
+        const std::size_t n = cells_.size();
+        for (std::size_t at = 0; at < n; ++at) {
             // Runs of one paint over one card's cells need one look.
-            if (at > 0 && cells_[at] == cells_[at - 1] && found_[at] == found_[at - 1]) continue;
-            const int k = found_[at];
+            if (at > 0 && shown[at] == shown[at - 1] && found[at] == found[at - 1]) continue;
+            const int k = found[at];
             const Paint expected = k < 0 ? Paint{} : own[std::size_t(k)];
-            const Paint& painted = paints_[cells_[at]];
+            const Paint& painted = paints_[shown[at]];
             if (painted == expected) continue;
             const int x = int(at % std::size_t(columns_)) * cell_ + cell_ / 2;
             const int y = int(at / std::size_t(columns_)) * cell_ + cell_ / 2;
@@ -108,8 +114,8 @@ public:
                           : cards[std::size_t(k)]->getStr() + " (" + describe(expected) + ")");
         }
         painted_ = false;
-        lastOwn_ = std::move(own);
-        lastBounds_ = std::move(bounds);
+        std::swap(lastOwn_, own_);
+        std::swap(lastBounds_, bounds_);
         return std::nullopt;
     }
 
@@ -151,12 +157,14 @@ private:
         auto last = [this](std::int32_t to, int n) {
             return std::min(n - 1, int(std::floor(double(to - cell_ / 2) / cell_)));
         };
+        const int columns = columns_;
         const int left = first(std::min(p.x1, p.x2));
-        const int right = last(std::max(p.x1, p.x2), columns_);
+        const int right = last(std::max(p.x1, p.x2), columns);
         const int bottom = last(std::max(p.y1, p.y2), rows_);
         if (left > right) return;
+        const auto begin = cells.begin();
         for (int row = first(std::min(p.y1, p.y2)); row <= bottom; ++row) {
-            const auto start = cells.begin() + row * columns_;
+            const auto start = begin + row * columns;
             each(start + left, start + right + 1);
         }
     }
@@ -204,6 +212,7 @@ private:
     bool probing_ = false;
     std::optional<Paint> probe_;
     bool painted_ = true;
-    std::vector<Paint> lastOwn_;
-    std::vector<Place> lastBounds_;
+    // What each card paints first, and where the cards lie, now and at the last look.
+    std::vector<Paint> own_, lastOwn_;
+    std::vector<Place> bounds_, lastBounds_;
 };
