@@ -48,7 +48,9 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
     // of its own goes wherever the pointer takes it.
     const float spanX = float(curCard_->x2() - curCard_->x1());
     const float spanY = float(curCard_->y2() - curCard_->y1());
-    const bool farGrip = offsetX_ < 0 || offsetX_ > spanX || offsetY_ < 0 || offsetY_ > spanY;
+    // A twip either way is the rounding of the corners the grip is measured from.
+    const bool farGrip =
+        offsetX_ < -1 || offsetX_ > spanX + 1 || offsetY_ < -1 || offsetY_ > spanY + 1;
     float x = mouseX - offsetX_;
     float y = mouseY - offsetY_;
     if (farGrip) {
@@ -66,6 +68,11 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
             card->drawOutline(colours::blue, false);
     }
     curCard_->setPosition(x, y, Align::Near, Align::Near);
+    // The grip is measured from the rounded corner, so a card lying at a half twip can round
+    // its last column or row off the table; it moves back as far as keeps that on it.
+    if (curCard_->x2() < 0 || curCard_->y2() < 0)
+        curCard_->setPosition(x - float(std::min(curCard_->x2(), 0)),
+                              y - float(std::min(curCard_->y2(), 0)), Align::Near, Align::Near);
     curCard_->draw();
     cards_.push_back(curCard_);
     curIndex_ = static_cast<std::int16_t>(cards_.size());

@@ -290,18 +290,23 @@ TEST_F(CardDraggingTest, ACardDraggedWithAFarGripStaysWithinReachOnTheTable) {
 
 TEST_F(CardDraggingTest, ACardHeldByAPointOfItsOwnGoesWhereThePointerTakesIt) {
     // Held by its last column and row, the card goes as far as leaving one of each on the
-    // table; by its first, as far as the margin.
+    // table; by its first, as far as the margin. A card lying at a half twip rounds its last
+    // row one further down, and held there it still keeps that row on the table.
     struct Row {
+        float y;
         float gripX, gripY, toX, toY;
         std::int32_t x2, y2;
     };
-    for (const Row& row : {Row{2028, 2133, 0, 0, 0, 0}, Row{1300, 1000, 9015 - 71, 6015 - 71,
-                                                            9015 - 71 + 728, 6015 - 71 + 1133}}) {
+    for (const Row& row :
+         {Row{1000, 2028, 2133, 0, 0, 0, 0},
+          Row{1000, 1300, 1000, 9015 - 71, 6015 - 71, 9015 - 71 + 728, 6015 - 71 + 1133},
+          Row{1000.5f, 1350, 2134, 100, 0, 778, 0}}) {
         SCOPED_TRACE(testing::Message() << row.gripX << "," << row.gripY);
         tracker = std::make_shared<CardTracker>();
         tracker->setPicture(&surface);
-        const auto c = add("2D", 1300, 1000);
+        const auto c = add("2D", 1300, row.y);
         press(row.gripX, row.gripY);
+        ASSERT_EQ(tracker->curCard(), c);
         move(row.toX, row.toY);
         release(row.toX, row.toY);
         EXPECT_EQ(c->x2(), row.x2);
