@@ -265,7 +265,7 @@ TEST_F(CardDraggingTest, ACardDraggedWithAFarGripStaysWithinReachOnTheTable) {
         std::int32_t x1, y1;
     };
     for (const Row& row : {
-             Row{15000, 1500, 8000, 1500, 183 - 729, 1000}, // held from far right: off the left
+             Row{15000, 1500, 8000, 1500, 183 - 729, 1000},
              Row{-50000, 1500, 8900, 5000, 9015 - 183, 4500},
              Row{1350, 9000, 1350, 100, 1300, 284 - 1134},
              Row{1350, -9000, 1350, 5900, 1300, 6015 - 284},
@@ -324,7 +324,11 @@ TEST_F(CardDraggingTest, ACardDroppedWithoutMovingIsOnTopWhereItLies) {
         rules->answer = false;
         rules->asked.clear();
         const auto c = add("2D", 500, 500);
-        const auto above = overPile ? addPile(0, 0, rules) : add("3D", 0, 0);
+        // Above it in the stacking order, over its top-left corner.
+        if (overPile)
+            addPile(0, 0, rules);
+        else
+            add("3D", 0, 0);
         press(1100, 1500);
         ASSERT_EQ(tracker->curCard(), c);
         move(-10, 1500);
