@@ -15,6 +15,9 @@ std::string identify(CardTracker& tracker, float x, float y) {
 } // namespace
 
 std::optional<std::string> pointerPressed(CardTracker& tracker, int button, float x, float y) {
+    // Only the left button drags. Another button pressed during a drag lets the card go as a
+    // release there would, so that the press cannot hand the drag on to the card it finds.
+    if (button != 1) pointerReleased(tracker, x, y);
     std::string label = identify(tracker, x, y);
     if (button == 1)
         tracker.startCurCardMove(x, y);

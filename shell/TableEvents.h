@@ -10,7 +10,7 @@ class CardTracker;
 namespace TableEvents {
 
 // Button codes: 1 left, 2 right, 4 middle. Left starts a drag, right turns the card over,
-// any other only names the card.
+// any other only names the card; any but the left first drops a dragged card, as a release.
 std::optional<std::string> pointerPressed(CardTracker& tracker, int button, float x, float y);
 // Drags the card while a move is in progress, else names the card under the pointer.
 std::optional<std::string> pointerMoved(CardTracker& tracker, float x, float y);

@@ -9,6 +9,7 @@
 #include "table/CardTracker.h"
 
 #include <algorithm>
+#include <cmath>
 
 void CardTracker::startCurCardMove(float mouseX, float mouseY) {
     if (!curCard_) return;
@@ -30,9 +31,9 @@ void CardTracker::startCurCardMove(float mouseX, float mouseY) {
 
 void CardTracker::moveCurCard(float mouseX, float mouseY) {
     if (!curCard_ || !moveInProg_) return;
-    // Only a single card is ever dragged. A press of another button during a drag can make a
-    // pile card current while the move goes on; moving it would lift the pile off the table
-    // and could drop it into its own pack.
+    // Only a single card is ever dragged. A left press on an empty pile while a drag goes on
+    // with no button down (a message box took the release) makes the pile current with the
+    // move still in progress; moving it would lift the pile off the table.
     if (curCard_->visible() != Visibility::Single) return;
     const float w = picture_ ? picture_->width() : 0;
     const float h = picture_ ? picture_->height() : 0;
@@ -42,13 +43,22 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
         return;
     }
     // A drag restarted beyond the margin keeps its grip from out there, which could carry the
-    // card wholly off the table and out of reach. It goes no further than a grip on the card
-    // itself could take it: its right or bottom edge on the table, its left or top edge
-    // inside the margin.
-    // The span between the rounded corners is never more than the card's size, so a left
-    // edge at 1 - span keeps the right edge on the table.
+    // card wholly off the table and out of reach. Such a card stops with a quarter of its width
+    // and height still on the table, where it can be seen and pressed; a card held by a point
+    // of its own goes wherever the pointer takes it.
     const float spanX = float(curCard_->x2() - curCard_->x1());
     const float spanY = float(curCard_->y2() - curCard_->y1());
+    // A twip either way is the rounding of the corners the grip is measured from.
+    const bool farGrip =
+        offsetX_ < -1 || offsetX_ > spanX + 1 || offsetY_ < -1 || offsetY_ > spanY + 1;
+    float x = mouseX - offsetX_;
+    float y = mouseY - offsetY_;
+    if (farGrip) {
+        const float quarterX = std::ceil((spanX + 1) / 4);
+        const float quarterY = std::ceil((spanY + 1) / 4);
+        x = std::max(quarterX - (spanX + 1), std::min(x, w - quarterX));
+        y = std::max(quarterY - (spanY + 1), std::min(y, h - quarterY));
+    }
     curCard_->undraw();
     removeAt(static_cast<std::size_t>(curIndex_ - 1));
     for (const auto& card : cards_) {
@@ -57,9 +67,12 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
         else
             card->drawOutline(colours::blue, false);
     }
-    curCard_->setPosition(std::clamp(mouseX - offsetX_, 1 - spanX, w - dragMargin),
-                          std::clamp(mouseY - offsetY_, 1 - spanY, h - dragMargin), Align::Near,
-                          Align::Near);
+    curCard_->setPosition(x, y, Align::Near, Align::Near);
+    // The grip is measured from the rounded corner, so a card lying at a half twip can round
+    // its last column or row off the table; it moves back as far as keeps that on it.
+    if (curCard_->x2() < 0 || curCard_->y2() < 0)
+        curCard_->setPosition(x - float(std::min(curCard_->x2(), 0)),
+                              y - float(std::min(curCard_->y2(), 0)), Align::Near, Align::Near);
     curCard_->draw();
     cards_.push_back(curCard_);
     curIndex_ = static_cast<std::int16_t>(cards_.size());
@@ -73,10 +86,13 @@ void CardTracker::endCurCardMove() {
         moveInProg_ = false;
         return;
     }
+    // The card lies where it was let go, on top: in the stacking order as in the picture,
+    // even when the drag never moved it and it still lies among the others. The rules' message
+    // then opens over the cards as they lie, not over the drag's outlines.
+    drawAll();
+    bringCurCardToTop();
     const auto pile = findDropPile(*curCard_);
     if (!pile) {
-        drawAll();
-        curCard_->draw();
         moveInProg_ = false;
         return;
     }

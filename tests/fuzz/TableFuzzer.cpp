@@ -1,10 +1,14 @@
 // Drives a whole game through the table window's pointer handlers with input chosen by the
 // fuzzer, and stops at the first event after which a card is lost or doubled, a pile card
-// left the table or went into a pack, a corner pile became illegal or the current card is not
-// where its index says.
+// left the table or went into a pack, a corner pile became illegal, the current card is not
+// where its index says, or, with no drag in progress, the picture shows at some point of the
+// table another card than a press there finds (the surface keeps a coarse record of what was
+// painted last at each of a grid of points).
 //
 // Input, read from the front; once it runs out, every read gives 0 and the game ends:
 //   6 bytes   size, back, face, deck type, order, layout; 1 byte the shuffle's seed
+//             layout: bit 0 in one pile; bits 1-2 equal to 1: the game starts with all but
+//             1 to 4 cards (bits 3-4) laid on the corner piles, by legal drags
 //   events    one kind byte, then the point (one mode byte and its operands):
 //     kind % 8   0, 1 press (button 1, 1, 2 or 4 from bits 3-4)   2, 3, 4 move
 //                5, 6 release of a held button (bits 3-4 pick it; with none held, a move)
@@ -16,21 +20,20 @@
 //                4 anywhere at all, far off and negative too (two 16-bit numbers)
 //                5 at and around the edges and the drag margin (two bytes)
 //                6 the previous point again        7 the previous point nudged (two bytes)
-// Buttons are tracked as the toolkit does: a release only for a button that is down, and a
-// message box shown while a button is down takes that hold's next release, which never
-// reaches the table (the drag then goes on with no button down). Whenever a message box is
-// shown, one byte decides whether one more event is read and handled while the box is open,
-// as an event loop inside a modal box might deliver it.
+// Buttons are tracked as the toolkit does: a release only for a button that is down. A message
+// box is modal, as the toolkit's is: while it is open no input reaches the table, and it takes
+// the release of every button held when it opened (a drag then goes on with no button down).
 
 #include "cards/Card.h"
 #include "packs/CardPack.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
+#include "rules/PileAccepterSkellow.h"
 #include "shell/GameSetup.h"
 #include "shell/GameState.h"
 #include "shell/TableEvents.h"
+#include "support/CellSurface.h"
 #include "support/Player.h"
-#include "support/RecordingSurface.h"
 #include "support/TableInvariants.h"
 #include "table/CardTracker.h"
 
@@ -87,22 +90,22 @@ struct Event {
     enum Kind { Press, Move, Release } kind;
     int button;
     float x, y;
-    int depth; // 1 when handled while a message box was open
 };
 
 class Session;
 
-// Answers every message box at once; while one is open it may hand one more event to the
-// table, and a box that opens while a button is held takes that button's next release.
+// Answers every message box at once; the buttons held when it opened come up inside it.
 class FuzzMessageBox final : public MessageBox {
 public:
-    void show(const std::string&, const std::string&) override;
+    void show(const std::string&, const std::string& title) override;
     Session* session = nullptr;
+    bool won = false;
 };
 
 class Session {
 public:
-    Session(Reader& in, const TableInvariants& invariants) : in_(in), invariants_(invariants) {}
+    Session(Reader& in, const TableInvariants& invariants, CellSurface& table)
+        : in_(in), invariants_(invariants), table_(table) {}
 
     void play() {
         while (!in_.empty() && trace_.size() < maxEvents)
@@ -138,16 +141,67 @@ public:
         }
     }
 
-    void messageShown() {
-        if (held_ != 0) releaseTaken_ = true;
-        if (depth_ > 0 || in_.empty() || in_.byte() % 4 != 0) return;
-        ++depth_;
-        nextEvent();
-        --depth_;
+    // The box took the releases: the table never sees them.
+    void messageShown() { held_ = 0; }
+
+    // Lays cards on the corner piles by real drags, each legal, until `left` cards remain off
+    // them: from the top of the deck pile, or, spread, the next card of each suit wherever it
+    // lies (jokers first). Stops early should a card not go where it was laid.
+    void layAllBut(int left) {
+        const int total = static_cast<int>(invariants_.deckSize());
+        while (MainMod::numPileCards() < total - left) {
+            const auto next = nextToLay();
+            if (!next) return;
+            const auto& [card, from] = *next;
+            const auto pile = Player::pileCardOf(tracker(), *Player::cornerForSuit(card->suit()));
+            const auto to = Player::centreOf(*pile);
+            const int before = MainMod::numPileCards();
+            press(1, from);
+            move(to);
+            release(1, to);
+            if (MainMod::numPileCards() != before + 1 || pile->pack()->seeTopCard() != card) return;
+        }
     }
 
 private:
     CardTracker& tracker() { return *MainMod::tableTracker; }
+
+    // The card to lay next and where to press for it.
+    std::optional<std::pair<std::shared_ptr<Card>, Player::Point>> nextToLay() {
+        for (const auto& card : tracker().cards()) {
+            if (card->visible() == Visibility::Pile && !card->pack()->accepter()) {
+                const auto top = card->pack()->seeTopCard();
+                if (!top) return std::nullopt;
+                return std::pair{top, Player::centreOf(*card)};
+            }
+        }
+        std::shared_ptr<Card> best;
+        for (const auto& card : tracker().cards()) {
+            if (card->visible() != Visibility::Single || !fits(*card)) continue;
+            if (card->joker()) {
+                best = card;
+                break;
+            }
+            if (!best || card->rank() < best->rank()) best = card;
+        }
+        if (!best) return std::nullopt;
+        const auto at = Player::visiblePointOf(tracker(), *best);
+        if (!at) return std::nullopt;
+        return std::pair{best, *at};
+    }
+
+    // Whether the card may go on its suit's corner pile now.
+    static bool fits(const Card& card) {
+        if (card.joker()) return true;
+        const auto& pile = *Player::cornerForSuit(card.suit());
+        const auto top = pile.seeTopCard();
+        if (!top) {
+            const auto rules = std::dynamic_pointer_cast<PileAccepterSkellow>(pile.accepter());
+            return rules && card.rank() == rules->lowestRank();
+        }
+        return top->joker() || (top->suit() == card.suit() &&
+                                (card.rank() == top->rank() || card.rank() == top->rank() + 1));
+    }
 
     Player::Point point() {
         const std::uint8_t mode = in_.byte();
@@ -227,10 +281,10 @@ private:
         // A button that is still down must come up before it can go down again.
         if (held_ & button) release(button, at);
         held_ |= button;
-        handle({Event::Press, button, at.first, at.second, depth_});
+        handle({Event::Press, button, at.first, at.second});
     }
 
-    void move(Player::Point at) { handle({Event::Move, 0, at.first, at.second, depth_}); }
+    void move(Player::Point at) { handle({Event::Move, 0, at.first, at.second}); }
 
     void releaseHeld(int pick, Player::Point at) {
         int buttons[3];
@@ -247,12 +301,7 @@ private:
     void release(int button, Player::Point at) {
         if (!(held_ & button)) return;
         held_ &= ~button;
-        // The message box shown during this hold took the release: the table never sees it.
-        if (releaseTaken_) {
-            releaseTaken_ = false;
-            return;
-        }
-        handle({Event::Release, button, at.first, at.second, depth_});
+        handle({Event::Release, button, at.first, at.second});
     }
 
     void handle(const Event& event) {
@@ -269,6 +318,7 @@ private:
             break;
         }
         if (const auto fault = invariants_.check()) fail(*fault);
+        if (const auto fault = table_.pictureFault(tracker())) fail(*fault);
     }
 
     [[noreturn]] void fail(const std::string& fault) {
@@ -278,32 +328,41 @@ private:
             const char* what = e.kind == Event::Press  ? "press"
                                : e.kind == Event::Move ? "move"
                                                        : "release";
-            std::fprintf(stderr, "  %s%s %d (%.9g, %.9g)\n", e.depth ? "  (in box) " : "", what,
-                         e.button, double(e.x), double(e.y));
+            std::fprintf(stderr, "  %s %d (%.9g, %.9g)\n", what, e.button, double(e.x),
+                         double(e.y));
         }
         std::abort();
     }
 
     Reader& in_;
     const TableInvariants& invariants_;
+    CellSurface& table_;
     std::vector<Event> trace_;
     Player::Point last_{tableWidth / 2, tableHeight / 2};
     int held_ = 0;
-    bool releaseTaken_ = false;
-    int depth_ = 0;
 };
 
-void FuzzMessageBox::show(const std::string&, const std::string&) {
+void FuzzMessageBox::show(const std::string&, const std::string& title) {
+    if (title == "YOU WIN") won = true;
     if (session) session->messageShown();
+}
+
+// How often a run reaches the win, printed when the fuzzer ends.
+std::size_t runs = 0;
+std::size_t wins = 0;
+void printWins() {
+    std::printf("wins: %zu in %zu runs (%.1f per 1000)\n", wins, runs,
+                runs ? 1000.0 * double(wins) / double(runs) : 0.0);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static RecordingSurface table{tableWidth, tableHeight};
+    static CellSurface table{tableWidth, tableHeight};
     static FuzzMessageBox box;
     static SeededRandom random;
-    table.recording = false;
+    static const bool counting = [] { return std::atexit(printWins) == 0; }();
+    (void)counting;
     installMessageBox(&box);
     installRandomSource(&random);
 
@@ -312,22 +371,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t backStyle = 1 + in.byte() % 4;
     const auto faceDir = in.byte() & 1 ? FaceDir::Down : FaceDir::Up;
     const auto dckType = DeckType(1 + in.byte() % 8);
-    const auto sortOrder = SortOrder(in.byte() % 6);
-    const bool inPile = in.byte() & 1;
+    auto sortOrder = SortOrder(in.byte() % 6);
+    const std::uint8_t layout = in.byte();
+    const bool inPile = layout & 1;
+    // A quarter of the inputs start a few cards from the win, so that the last drops, the win
+    // and what follows it are played too. In one pile the lowest card must lie on top.
+    const bool nearWin = (layout >> 1) % 4 == 1;
+    const int cardsLeft = 1 + (layout >> 3) % 4;
+    if (nearWin && inPile) sortOrder = SortOrder::RankSuitDescending;
     random.seed = 1 + in.byte();
 
+    table.clear();
     MainMod::setUpGame(table, cardSize, backStyle, faceDir, dckType, sortOrder, inPile);
+    box.won = false;
     {
         const TableInvariants invariants;
-        Session session(in, invariants);
+        Session session(in, invariants, table);
         box.session = &session;
         if (const auto fault = invariants.check()) {
             std::fprintf(stderr, "table fault after set-up: %s\n", fault->c_str());
             std::abort();
         }
+        if (nearWin) session.layAllBut(cardsLeft);
         session.play();
         box.session = nullptr;
     }
+    ++runs;
+    if (box.won) ++wins;
     MainMod::resetGame();
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "cards/Card.h"
 #include "packs/CardPack.h"
+#include "platform/MessageBox.h"
 #include "rules/PileAccepterSkellow.h"
 #include "shell/GameSetup.h"
 #include "shell/GameState.h"
 #include "shell/TableEvents.h"
+#include "support/CellSurface.h"
 #include "support/MessageRecorder.h"
 #include "support/Player.h"
 #include "support/RecordingSurface.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -132,12 +135,88 @@ TEST_F(GameModelTest, ARefusedDropLeavesTheCardWhereItWasDropped) {
     EXPECT_LT(threeOfDiamonds->x1(), 1233);
 }
 
+// A quick flick off the table ends the drag before the card has moved: it stays where it
+// lies, drawn over its neighbours, and must be on top for the label and the next press too.
+TEST_F(GameModelTest, ACardFlickedOffTheTableIsOnTopWhereItIsDrawn) {
+    setUp(DeckType::Standard, SortOrder::Natural, false);
+    const auto two = tracker().cards()[0];
+    ASSERT_EQ(two->getStr(), "Two of Diamonds");
+    TableEvents::pointerPressed(tracker(), 1, 1350, 1500);
+    TableEvents::pointerMoved(tracker(), -210, 1500);
+    TableEvents::pointerReleased(tracker(), -210, 1500);
+    EXPECT_EQ(two->x1(), 1300) << "dropped where it lay";
+    EXPECT_EQ(tracker().cards().back().get(), two.get());
+    EXPECT_EQ(TableEvents::pointerMoved(tracker(), 2000, 1500), "Two of Diamonds");
+    TableEvents::pointerPressed(tracker(), 1, 2000, 1500);
+    TableEvents::pointerMoved(tracker(), 4000, 4000);
+    TableEvents::pointerReleased(tracker(), 4000, 4000);
+    EXPECT_EQ(two->x1(), 3300) << "the press drags the card the player sees";
+}
+
+// A card leaves a pile only through a left press on that pile, whatever other buttons do while
+// a drag goes on.
+TEST_F(GameModelTest, AnotherButtonPressedDuringADragLiftsNoPileCard) {
+    setUp(DeckType::Standard, SortOrder::Natural, false);
+    const auto two = tracker().cards()[0];
+    dragOntoItsPile(*two, {1350, 1500});
+    ASSERT_EQ(MainMod::pileTopLeft->seeTopCard(), two);
+    const auto pile = Player::pileCardOf(tracker(), *MainMod::pileTopLeft);
+    const auto [pileX, pileY] = Player::centreOf(*pile);
+    auto onItsPile = [&] {
+        return MainMod::pileTopLeft->numCards() == 1 && MainMod::pileTopLeft->seeTopCard() == two &&
+               std::count(tracker().cards().begin(), tracker().cards().end(), two) == 0;
+    };
+    for (const int button : {4, 2}) {
+        SCOPED_TRACE(button);
+        // The drop is judged beyond the margin and the drag goes on.
+        TableEvents::pointerPressed(tracker(), 1, 1500, 1500);
+        TableEvents::pointerMoved(tracker(), 9000, 1500);
+        TableEvents::pointerPressed(tracker(), button, pileX, pileY);
+        TableEvents::pointerMoved(tracker(), pileX + 500, pileY + 500);
+        EXPECT_TRUE(onItsPile());
+        TableEvents::pointerMoved(tracker(), 5000, 4000);
+        TableEvents::pointerReleased(tracker(), 5000, 4000);
+        EXPECT_TRUE(onItsPile());
+        EXPECT_FALSE(tracker().moveInProg());
+    }
+}
+
+// The rules speak before the drop is painted: their message opens over the cards as they lie,
+// the dropped card on top where it was let go, not over the drag's outlines.
+TEST_F(GameModelTest, TheRulesMessagesOpenOverTheCardsAsTheyLie) {
+    struct Inspector final : MessageBox {
+        explicit Inspector(CellSurface& cells) : cells(cells) { installMessageBox(this); }
+        ~Inspector() override { installMessageBox(nullptr); }
+        void show(const std::string&, const std::string& title) override {
+            const auto fault = cells.pictureFault(*MainMod::tableTracker, true);
+            seen.push_back(title + ": " + fault.value_or("as the cards lie"));
+        }
+        CellSurface& cells;
+        std::vector<std::string> seen;
+    };
+    CellSurface cells;
+    Inspector box(cells);
+    MainMod::setUpGame(cells, CardSize::Small, 1, FaceDir::Up, DeckType::Deck24, SortOrder::Natural,
+                       false);
+    const auto deal = std::vector(tracker().cards().begin(), tracker().cards().begin() + 24);
+    // A Ten on the Nine of Diamonds' empty pile is refused; then the game is played to the win.
+    dragOntoItsPile(*deal[4], *Player::visiblePointOf(tracker(), *deal[4]));
+    EXPECT_EQ(cells.pictureFault(tracker()), std::nullopt);
+    for (const auto& card : deal) {
+        dragOntoItsPile(*card, *Player::visiblePointOf(tracker(), *card));
+        ASSERT_EQ(cells.pictureFault(tracker()), std::nullopt) << card->getStr();
+    }
+    EXPECT_EQ(box.seen, (std::vector<std::string>{"Invalid Move!: as the cards lie",
+                                                  "YOU WIN: as the cards lie"}));
+}
+
 // Random input over every deck type, layout and order: after every event no card is lost or
-// doubled, every corner pile is legal and the current card is where its index says.
+// doubled, every corner pile is legal, the current card is where its index says, and, with no
+// drag in progress, each point of the table shows the card a press there finds.
 TEST_F(GameModelTest, NoInputSequenceLosesACard) {
     const char* configured = std::getenv("SKELLOW_PROPERTY_EVENTS");
     const int eventsPerGame = configured ? std::atoi(configured) : 400;
-    table.recording = false;
+    CellSurface cells;
     std::size_t laid = 0;
     for (std::uint32_t seed = 1; seed <= 48; ++seed) {
         std::mt19937 random(seed);
@@ -145,7 +224,8 @@ TEST_F(GameModelTest, NoInputSequenceLosesACard) {
         const auto order = SortOrder(int(seed / 8) % 6);
         const bool inPile = seed % 2 == 0;
         const auto size = CardSize(int(seed % 3));
-        setUp(type, order, inPile, size);
+        cells.clear(); // a new table for each game
+        MainMod::setUpGame(cells, size, 1, FaceDir::Up, type, order, inPile);
         const TableInvariants invariants;
         auto pick = [&](int n) { return int(random() % std::uint32_t(n)); };
         auto anywhere = [&]() -> Player::Point {
@@ -177,6 +257,8 @@ TEST_F(GameModelTest, NoInputSequenceLosesACard) {
             }
             const auto fault = invariants.check();
             ASSERT_EQ(fault, std::nullopt) << "seed " << seed << " event " << event;
+            const auto misdrawn = cells.pictureFault(tracker());
+            ASSERT_EQ(misdrawn, std::nullopt) << "seed " << seed << " event " << event;
         }
         laid += std::size_t(MainMod::numPileCards());
         MainMod::resetGame();

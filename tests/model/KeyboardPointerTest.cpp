@@ -184,11 +184,15 @@ TEST_F(KeyboardPointerTest, TurningActsAsARightPress) {
     const auto two = dealt("2D");
     EXPECT_EQ(press(TableKey::Turn), "Two of Diamonds");
     EXPECT_EQ(two->getStr(), "Two of Diamonds");
+    // As a right press during a drag does, a turn while carrying first lets the card go where
+    // it lies, then turns the card under the pointer: the one just let go.
     press(TableKey::Space);
     press(TableKey::Turn);
-    EXPECT_TRUE(tracker().moveInProg()) << "a turn while carrying keeps the card carried";
-    press(TableKey::Space);
     EXPECT_FALSE(tracker().moveInProg());
+    EXPECT_EQ(tracker().curCard(), two);
+    press(TableKey::Space);
+    EXPECT_TRUE(tracker().moveInProg());
+    EXPECT_EQ(tracker().curCard(), two);
 }
 
 TEST_F(KeyboardPointerTest, MouseAndKeysDriveOneDrag) {

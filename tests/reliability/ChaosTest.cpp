@@ -1,11 +1,13 @@
 // Random real mouse input on the table window: every button, double clicks, moves far beyond
 // the window, releases of buttons never pressed; and the table's keys among them, mid-drag too.
-// After every event no card is lost or doubled, every pile card is still on the table, every corner
-// pile is legal and the current card is where its index says.
+// After every event no card is lost or doubled, every pile card is still on the table, every
+// corner pile is legal, the current card is where its index says, and, with no drag in
+// progress, the window's kept image is the table's cards painted afresh in stacking order.
 
 #include "reliability/WindowPlay.h"
 
 #include "support/FixedRandom.h"
+#include "support/FreshRepaint.h"
 #include "support/TableInvariants.h"
 
 #include <QMouseEvent>
@@ -125,6 +127,8 @@ TEST_P(ChaosTest, NoMouseInputLosesACard) {
         last = at;
         const auto fault = invariants.check();
         ASSERT_EQ(fault, std::nullopt) << "event " << event;
+        const auto misdrawn = FreshRepaint::fault(tracker(), surface->surface());
+        ASSERT_EQ(misdrawn, std::nullopt) << "event " << event;
     }
     // Let go of everything, so that no button stays down for whatever runs next.
     for (const auto b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})

@@ -171,7 +171,8 @@ TEST_F(CardDraggingTest, AnAcceptedCardGoesOnThePileAndLeavesTheTable) {
     const auto c = add("2D", 3000, 3000);
     press(3100, 3100);
     move(200, 200);
-    surface.ops.clear();
+    // What is painted once the rules have answered.
+    rules->during = [&] { surface.ops.clear(); };
     tracker->endCurCardMove();
     EXPECT_EQ(pile->pack()->seeTopCard(), c);
     EXPECT_EQ(tracker->cards().size(), 1u);
@@ -185,7 +186,10 @@ TEST_F(CardDraggingTest, ARefusedCardStaysWhereItWasDroppedAndCurrent) {
     const auto c = add("2D", 3000, 3000);
     press(3100, 3100);
     move(300, 300);
+    rules->during = [&] { surface.ops.clear(); };
     release(300, 300);
+    EXPECT_EQ(drawnKeys(), (std::vector<std::string>{"TwoDiamonds", "TwoDiamonds"}))
+        << "once the rules have answered, every card and then the refused one once more";
     EXPECT_EQ(pile->pack()->numCards(), 0);
     EXPECT_EQ(c->x1(), 200);
     EXPECT_EQ(tracker->curCard(), c);
@@ -288,23 +292,88 @@ TEST_F(CardDraggingTest, APileMadeCurrentDuringADragIsNeverLiftedOffTheTable) {
 
 TEST_F(CardDraggingTest, ACardDraggedWithAFarGripStaysWithinReachOnTheTable) {
     // Beyond the margin the drag restarts with the grip measured from the far pointer, so a
-    // move back over the table would put the card wholly off it, where no press finds it.
-    const auto c = add("2D", 1300, 1000);
-    press(1350, 1500);
-    move(15000, 1500);
-    move(8000, 1500);
-    release(8000, 1500);
-    EXPECT_GE(c->x2(), 0) << "its right edge stays on the table";
-    EXPECT_LT(c->x2(), 15) << "and goes as far as a grip on the card could take it";
-    EXPECT_EQ(tracker->identifyCard(0, 1500), c);
+    // move back over the table would put the card off it, where no press finds it. A quarter
+    // of the small card (729 x 1134) stays on the table: 183 columns and 284 rows.
+    struct Row {
+        float farX, farY; // where the drag restarts, beyond the margin
+        float toX, toY;   // where the pointer comes back and lets go
+        std::int32_t x1, y1;
+    };
+    for (const Row& row : {
+             Row{15000, 1500, 8000, 1500, 183 - 729, 1000},
+             Row{-50000, 1500, 8900, 5000, 9015 - 183, 4500},
+             Row{1350, 9000, 1350, 100, 1300, 284 - 1134},
+             Row{1350, -9000, 1350, 5900, 1300, 6015 - 284},
+             Row{-3000, -3000, 8000, 5000, 9015 - 183, 6015 - 284},
+         }) {
+        SCOPED_TRACE(testing::Message() << row.farX << "," << row.farY);
+        tracker = std::make_shared<CardTracker>();
+        tracker->setPicture(&surface);
+        const auto c = add("2D", 1300, 1000);
+        press(1350, 1500);
+        move(row.farX, row.farY);
+        ASSERT_TRUE(tracker->moveInProg());
+        move(row.toX, row.toY);
+        release(row.toX, row.toY);
+        EXPECT_EQ(c->x1(), row.x1);
+        EXPECT_EQ(c->y1(), row.y1);
+        const float seenX = float(std::max(c->x1(), 0));
+        const float seenY = float(std::max(c->y1(), 0));
+        EXPECT_EQ(tracker->identifyCard(seenX, seenY).get(), c.get()) << "a press finds it";
+    }
+}
 
-    move(0, 0); // no drag: nothing moves
-    press(0, 1500);
-    move(-50000, 1500); // beyond the margin again: the drag restarts with a grip far to the left
-    move(8900, 5000);
-    release(8900, 5000);
-    EXPECT_EQ(c->x1(), 9015 - 71) << "its left edge stays inside the margin";
-    EXPECT_EQ(c->y1(), 4500) << "the grip is kept where the card stays on the table";
+TEST_F(CardDraggingTest, ACardHeldByAPointOfItsOwnGoesWhereThePointerTakesIt) {
+    // Held by its last column and row, the card goes as far as leaving one of each on the
+    // table; by its first, as far as the margin. A card lying at a half twip rounds its last
+    // row one further down, and held there it still keeps that row on the table.
+    struct Row {
+        float y;
+        float gripX, gripY, toX, toY;
+        std::int32_t x2, y2;
+    };
+    for (const Row& row :
+         {Row{1000, 2028, 2133, 0, 0, 0, 0},
+          Row{1000, 1300, 1000, 9015 - 71, 6015 - 71, 9015 - 71 + 728, 6015 - 71 + 1133},
+          Row{1000.5f, 1350, 2134, 100, 0, 778, 0}}) {
+        SCOPED_TRACE(testing::Message() << row.gripX << "," << row.gripY);
+        tracker = std::make_shared<CardTracker>();
+        tracker->setPicture(&surface);
+        const auto c = add("2D", 1300, row.y);
+        press(row.gripX, row.gripY);
+        ASSERT_EQ(tracker->curCard(), c);
+        move(row.toX, row.toY);
+        release(row.toX, row.toY);
+        EXPECT_EQ(c->x2(), row.x2);
+        EXPECT_EQ(c->y2(), row.y2);
+    }
+}
+
+// A card whose drag ends before it has moved (the first move beyond the margin) is dropped
+// where it lies, and is on top there whether a pile refuses it or it lies on open table.
+TEST_F(CardDraggingTest, ACardDroppedWithoutMovingIsOnTopWhereItLies) {
+    for (const bool overPile : {false, true}) {
+        SCOPED_TRACE(overPile);
+        tracker = std::make_shared<CardTracker>();
+        tracker->setPicture(&surface);
+        rules->answer = false;
+        rules->asked.clear();
+        const auto c = add("2D", 500, 500);
+        // Above it in the stacking order, over its top-left corner.
+        if (overPile)
+            addPile(0, 0, rules);
+        else
+            add("3D", 0, 0);
+        press(1100, 1500);
+        ASSERT_EQ(tracker->curCard(), c);
+        move(-10, 1500);
+        release(-10, 1500);
+        EXPECT_EQ(rules->asked.size(), overPile ? 3u : 0u) << "the double drop at the margin";
+        EXPECT_EQ(c->x1(), 500);
+        EXPECT_EQ(tracker->cards().back(), c);
+        EXPECT_EQ(tracker->curIndex(), 2);
+        EXPECT_EQ(tracker->identifyCard(600, 600).get(), c.get()) << "where both lie";
+    }
 }
 
 TEST_F(CardDraggingTest, InputDuringTheRulesMessageCannotLayTheCardTwice) {

@@ -1,7 +1,10 @@
 #include "windows/WindowTest.h"
 
 #include "packs/CardPack.h"
+#include "platform/MessageBox.h"
 #include "support/CardNotation.h"
+#include "support/FreshRepaint.h"
+#include "support/Player.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -261,6 +264,34 @@ TEST_F(SpreadTableTest, WindowAsLaidOut) {
     EXPECT_EQ(control(window, "cmdExit").nextInFocusChain()->objectName(), "cmdHelp");
     EXPECT_EQ(control(window, "cmdHelp").nextInFocusChain()->objectName(), "cmdAbout");
     EXPECT_EQ(currentCardLabel(), "") << "empty until the pointer comes over the table";
+}
+
+// The rules speak before the drop is painted: their message opens over the cards as they lie,
+// the dropped card on top where it was let go, not over the drag's outlines.
+TEST_F(TableWindowTest, TheRulesMessagesOpenOverTheCardsAsTheyLie) {
+    struct Inspector final : MessageBox {
+        Inspector() { installMessageBox(this); }
+        ~Inspector() override { installMessageBox(nullptr); }
+        void show(const std::string&, const std::string& title) override {
+            auto& surface = MainMod::tableWindow().picTable().surface();
+            const auto fault = FreshRepaint::fault(*MainMod::tableTracker, surface, true);
+            seen.push_back(title + ": " + fault.value_or("as the cards lie"));
+        }
+        std::vector<std::string> seen;
+    } box;
+    setUp(CardSize::Small, DeckType::Deck24, false);
+    const auto deal = std::vector(tracker().cards().begin(), tracker().cards().begin() + 24);
+    auto layOnItsPile = [&](const Card& card) {
+        const auto pile = Player::pileCardOf(tracker(), *Player::cornerForSuit(card.suit()));
+        drag(*visiblePixelOf(card), centreOf(*pile));
+        return FreshRepaint::fault(tracker(), table->surface());
+    };
+    // A Ten on the Nine of Diamonds' empty pile is refused; then the game is played to the win.
+    EXPECT_EQ(layOnItsPile(*deal[4]), std::nullopt);
+    for (const auto& card : deal)
+        ASSERT_EQ(layOnItsPile(*card), std::nullopt) << card->getStr();
+    EXPECT_EQ(box.seen, (std::vector<std::string>{"Invalid Move!: as the cards lie",
+                                                  "YOU WIN: as the cards lie"}));
 }
 
 } // namespace
