@@ -308,4 +308,18 @@ TEST_F(KeyboardPointerTest, ThePointerFollowsACardDroppedOntoAPileBesideIt) {
     EXPECT_EQ(underPointer(), "Pile (Two of Diamonds)");
 }
 
+// A refused card laid square on a corner pile hides it: the corner's digit points at the middle
+// of the pile, at the card that covers it, not somewhere else on the table.
+TEST_F(KeyboardPointerTest, ADigitOnACoveredCornerPointsAtTheCardCoveringIt) {
+    setUp(false);
+    press(TableKey::End);
+    press(TableKey::Space);
+    press(TableKey::BottomRight);
+    EXPECT_EQ(press(TableKey::Space), "Ace of Spades");
+    const auto& corner = *Player::pileCardOf(tracker(), *MainMod::pileBottomRight);
+    ASSERT_EQ(VisibleArea::spotOf(tracker(), corner), std::nullopt) << "wholly covered";
+    expectSteps(*this,
+                {{TableKey::Home, "Two of Diamonds"}, {TableKey::BottomRight, "Ace of Spades"}});
+}
+
 } // namespace
