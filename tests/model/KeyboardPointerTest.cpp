@@ -9,6 +9,7 @@
 #include "support/Player.h"
 #include "support/RecordingSurface.h"
 #include "support/TableInvariants.h"
+#include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 #include "table/VisibleArea.h"
 
@@ -44,6 +45,18 @@ struct KeyboardPointerTest : testing::Test {
         for (const auto& c : tracker().cards())
             if (c->visible() == Visibility::Single && notationOf(*c) == notation) return c;
         return nullptr;
+    }
+
+    // The first and the last picture painted on the table.
+    std::string firstPicture() const {
+        for (const Op& op : table.ops)
+            if (op.kind == Op::Picture) return op.key;
+        return "";
+    }
+    std::string lastPicture() const {
+        for (auto op = table.ops.rbegin(); op != table.ops.rend(); ++op)
+            if (op->kind == Op::Picture) return op->key;
+        return "";
     }
 
     MessageRecorder messages;
@@ -182,14 +195,17 @@ TEST_F(KeyboardPointerTest, ARefusedDropIsJudgedAsTheMouseDropIsAndTheCardStays)
 TEST_F(KeyboardPointerTest, TurningActsAsARightPress) {
     setUp(false);
     const auto two = dealt("2D");
+    table.ops.clear();
     EXPECT_EQ(press(TableKey::Turn), "Two of Diamonds");
     EXPECT_EQ(two->getStr(), "Two of Diamonds");
+    EXPECT_EQ(firstPicture(), "CardBack1") << "turned face down, then what lies above it";
     // As a right press during a drag does, a turn while carrying first lets the card go where
     // it lies, then turns the card under the pointer: the one just let go.
     press(TableKey::Space);
     press(TableKey::Turn);
     EXPECT_FALSE(tracker().moveInProg());
     EXPECT_EQ(tracker().curCard(), two);
+    EXPECT_EQ(lastPicture(), "TwoDiamonds") << "and face up again, on top";
     press(TableKey::Space);
     EXPECT_TRUE(tracker().moveInProg());
     EXPECT_EQ(tracker().curCard(), two);
@@ -225,6 +241,85 @@ TEST_F(KeyboardPointerTest, MouseAndKeysDriveOneDrag) {
     keys.pointerReleased(spot.x + 30, spot.y + 150);
     EXPECT_EQ(invariants.check(), std::nullopt);
     EXPECT_EQ(tracker().cards().back(), ace);
+}
+
+TEST_F(KeyboardPointerTest, FromOpenTableAnyArrowLandsOnTheNearestCard) {
+    for (TableKey key : {TableKey::Left, TableKey::Right, TableKey::Up, TableKey::Down}) {
+        SCOPED_TRACE(int(key));
+        setUp(false);
+        label.clear();
+        keys.pointerMoved(4500, 4500);
+        ASSERT_EQ(underPointer(), "None");
+        EXPECT_TRUE(keys.markedParts().empty()) << "nothing is marked over open table";
+        expectSteps(*this, {{key, "Ace of Spades"}});
+        EXPECT_EQ(keys.markedParts(), VisibleArea::of(tracker(), *dealt("AS")));
+    }
+}
+
+TEST_F(KeyboardPointerTest, RightGoesOnToTheLastPlaceAndStaysThere) {
+    setUp(false);
+    const auto& last = *Player::pileCardOf(tracker(), *MainMod::pileBottomRight);
+    expectSteps(*this, {{TableKey::End, "Ace of Spades"},
+                        {TableKey::Right, "Pile (empty)"},
+                        {TableKey::Right, "Pile (empty)"}});
+    auto at = keys.position();
+    EXPECT_EQ(VisibleArea::cardAt(tracker(), at.x, at.y).get(), &last);
+    EXPECT_EQ(keys.keyPressed(TableKey::Right, false), std::nullopt);
+    at = keys.position();
+    EXPECT_EQ(VisibleArea::cardAt(tracker(), at.x, at.y).get(), &last);
+}
+
+TEST_F(KeyboardPointerTest, HomeIsTheDeckEvenWithACardLaidAboveIt) {
+    setUp(true);
+    press(TableKey::Space);
+    for (int i = 0; i < 15; ++i)
+        press(TableKey::Up);
+    EXPECT_EQ(press(TableKey::Space), "Ace of Spades") << "laid on open table";
+    EXPECT_EQ(press(TableKey::Home), "Pile (Ace of Hearts)");
+}
+
+TEST_F(KeyboardPointerTest, AMouseClickMovesThePointerAndEscPutsItsCardBack) {
+    setUp(false);
+    const auto ace = dealt("AS");
+    const auto spot = *VisibleArea::spotOf(tracker(), *ace);
+    const std::pair start(ace->x1(), ace->y1());
+    EXPECT_EQ(keys.pointerPressed(1, spot.x, spot.y), "Ace of Spades");
+    EXPECT_EQ(keys.position(), spot);
+    press(TableKey::Right);
+    EXPECT_EQ(std::pair(ace->x1(), ace->y1()), std::pair(start.first + 150, start.second));
+    press(TableKey::Escape);
+    EXPECT_FALSE(tracker().moveInProg());
+    EXPECT_EQ(std::pair(ace->x1(), ace->y1()), start);
+}
+
+// Dropped with the pointer beside the pile, the card goes onto the pile and the pointer with it.
+TEST_F(KeyboardPointerTest, ThePointerFollowsACardDroppedOntoAPileBesideIt) {
+    setUp(false);
+    const auto two = dealt("2D");
+    press(TableKey::Space);
+    press(TableKey::TopRight);
+    press(TableKey::Left);
+    auto at = keys.position();
+    ASSERT_EQ(VisibleArea::cardAt(tracker(), at.x, at.y), two);
+    const auto& pile = *Player::pileCardOf(tracker(), *MainMod::pileTopRight);
+    ASSERT_FALSE(pointOnCard(at.x, at.y, pile)) << "the pointer lies beside the pile";
+    EXPECT_EQ(press(TableKey::Space), "Pile (Two of Diamonds)");
+    EXPECT_EQ(MainMod::pileTopRight->seeTopCard(), two);
+    EXPECT_EQ(underPointer(), "Pile (Two of Diamonds)");
+}
+
+// A refused card laid square on a corner pile hides it: the corner's digit points at the middle
+// of the pile, at the card that covers it, not somewhere else on the table.
+TEST_F(KeyboardPointerTest, ADigitOnACoveredCornerPointsAtTheCardCoveringIt) {
+    setUp(false);
+    press(TableKey::End);
+    press(TableKey::Space);
+    press(TableKey::BottomRight);
+    EXPECT_EQ(press(TableKey::Space), "Ace of Spades");
+    const auto& corner = *Player::pileCardOf(tracker(), *MainMod::pileBottomRight);
+    ASSERT_EQ(VisibleArea::spotOf(tracker(), corner), std::nullopt) << "wholly covered";
+    expectSteps(*this,
+                {{TableKey::Home, "Two of Diamonds"}, {TableKey::BottomRight, "Ace of Spades"}});
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Rules that take nothing and count how often they were asked.
@@ -59,6 +62,29 @@ TEST_F(TableEventsTest, TheCardLandsWhereTheButtonIsReleased) {
     EXPECT_EQ(card->y1(), 3800);
     EXPECT_FALSE(tracker->moveInProg());
     EXPECT_EQ(rules->asked, 0) << "dropped on open table";
+}
+
+// The left button lifts the card under it, the right one turns it over where it lies, and any
+// other button only names it; every press names the card it finds.
+TEST_F(TableEventsTest, EachButtonDoesItsOwnThingToTheCardUnderIt) {
+    struct Row {
+        int button;
+        bool lifted;
+        std::vector<std::string> drawn; // the pictures the press paints
+    };
+    for (const Row& row :
+         {Row{1, true, {}}, Row{2, false, {"CardBack1"}}, Row{3, false, {}}, Row{4, false, {}}}) {
+        SCOPED_TRACE(row.button);
+        surface.ops.clear();
+        EXPECT_EQ(TableEvents::pointerPressed(*tracker, row.button, 500, 500), "Two of Diamonds");
+        EXPECT_EQ(tracker->moveInProg(), row.lifted);
+        std::vector<std::string> drawn;
+        for (const Op& op : surface.ops)
+            if (op.kind == Op::Picture) drawn.push_back(op.key);
+        EXPECT_EQ(drawn, row.drawn);
+        TableEvents::pointerReleased(*tracker, 500, 500);
+        if (row.button == 2) TableEvents::pointerPressed(*tracker, 2, 500, 500); // face up again
+    }
 }
 
 } // namespace

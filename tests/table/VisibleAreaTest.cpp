@@ -73,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                {{1100, 1100}},
                {{1000, 1000, 1728, 1099}, {1000, 1100, 1099, 2133}},
                Point{1049, 1616}},
+        // A card dropped over a corner of another leaves it two strips: what shows of the
+        // card is both of them, and the pointer goes to the middle of the larger.
+        Layout{"UnderACardOverItsTopRight",
+               {1000, 1000},
+               {{1100, 900}},
+               {{1000, 2034, 1728, 2133}, {1000, 1000, 1099, 2033}},
+               Point{1049, 1516}},
+        Layout{"UnderACardOverItsBottomLeft",
+               {1000, 1000},
+               {{900, 1100}},
+               {{1000, 1000, 1728, 1099}, {1629, 1100, 1728, 2133}},
+               Point{1678, 1616}},
+        Layout{"UnderACardOverItsLowerRight",
+               {1000, 1000},
+               {{1100, 1500}},
+               {{1000, 1000, 1728, 1499}, {1000, 1500, 1099, 2133}},
+               Point{1364, 1249}},
         Layout{"WhollyCovered", {1000, 1000}, {{1000, 1000}}, {}, std::nullopt},
         // Part of it off the table, and part beyond the margin a dragged card stops at: the
         // spot lies where a carried card still follows the pointer.
