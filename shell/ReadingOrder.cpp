@@ -50,9 +50,10 @@ std::optional<std::size_t> nearestOnLine(const std::vector<Place>& order, int li
 
 std::vector<Place> of(const CardTracker& tracker) {
     std::vector<Place> order;
+    const auto within = VisibleArea::reach(tracker);
     for (const auto& card : tracker.cards()) {
         auto parts = VisibleArea::of(tracker, *card);
-        const auto spot = VisibleArea::spotOf(tracker, *card);
+        const auto spot = VisibleArea::spotIn(parts, within);
         if (spot) order.push_back({card, std::move(parts), *spot, 0});
     }
     std::stable_sort(order.begin(), order.end(),

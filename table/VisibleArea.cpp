@@ -80,10 +80,14 @@ Rect reach(const CardTracker& tracker) {
 }
 
 std::optional<Point> spotOf(const CardTracker& tracker, const Card& card) {
+    return spotIn(of(tracker, card), reach(tracker));
+}
+
+std::optional<Point> spotIn(const std::vector<Rect>& parts, const Rect& within) {
     std::optional<Rect> largest;
-    for (const Rect& part : of(tracker, card)) {
-        const auto within = intersection(part, reach(tracker));
-        if (within && (!largest || areaOf(*within) > areaOf(*largest))) largest = within;
+    for (const Rect& part : parts) {
+        const auto reached = intersection(part, within);
+        if (reached && (!largest || areaOf(*reached) > areaOf(*largest))) largest = reached;
     }
     if (!largest) return std::nullopt;
     return Point{float(largest->x1 + (largest->x2 - largest->x1) / 2),

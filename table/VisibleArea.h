@@ -28,6 +28,8 @@ std::vector<Rect> of(const CardTracker& tracker, const Card& card);
 Rect reach(const CardTracker& tracker);
 // A point of the card's uncovered parts within reach, in the middle of the largest of them.
 std::optional<Point> spotOf(const CardTracker& tracker, const Card& card);
+// The same for parts already found, within the reach given.
+std::optional<Point> spotIn(const std::vector<Rect>& parts, const Rect& within);
 // The card a press at the point finds, without making it the current card.
 std::shared_ptr<Card> cardAt(const CardTracker& tracker, float x, float y);
 
