@@ -1,6 +1,7 @@
 #include "windows/WindowTest.h"
 
 #include "packs/CardPack.h"
+#include "support/Player.h"
 #include "support/TableInvariants.h"
 
 #include <algorithm>
@@ -10,19 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::shared_ptr<CardPack> cornerForSuit(std::int32_t suit) {
-    switch (suit) {
-    case suit::diamond:
-        return MainMod::pileTopLeft;
-    case suit::club:
-        return MainMod::pileTopRight;
-    case suit::heart:
-        return MainMod::pileBottomLeft;
-    default:
-        return MainMod::pileBottomRight;
-    }
-}
 
 // A card as the game tells cards apart: a joker is any joker.
 struct Identity {
@@ -57,9 +45,7 @@ struct GameRow {
 class WholeGameTest : public TableWindowTest, public testing::WithParamInterface<GameRow> {
 protected:
     std::shared_ptr<Card> pileCardOf(const std::shared_ptr<CardPack>& pack) const {
-        for (const auto& card : tracker().cards())
-            if (card->pack() == pack) return card;
-        return nullptr;
+        return Player::pileCardOf(tracker(), *pack);
     }
 
     std::shared_ptr<Card> onTable(const Identity& wanted) const {
@@ -117,7 +103,8 @@ TEST_P(WholeGameTest, PlayedToTheWinWithTheMouse) {
             dragChecked(from, spot + (from - pixelOf(float(pile->x1()), float(pile->y1()))),
                         invariants);
         }
-        const auto target = wanted.joker ? MainMod::pileTopLeft : cornerForSuit(wanted.suit);
+        const auto target =
+            wanted.joker ? MainMod::pileTopLeft : Player::cornerForSuit(wanted.suit);
         const auto corner = pileCardOf(target);
         const auto card = onTable(wanted);
         const auto from = visiblePixelOf(card ? *card : *pileCardOf(deck));
