@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardCodes.h"
+#include "cards/CardConstants.h"
 
 #include <array>
 #include <cstdint>
@@ -13,28 +14,12 @@
 //   53: "Joker"; 54 to 57: "CardBack1" to "CardBack4".
 namespace ImageSetOrder {
 
-struct Named {
-    const char* name; // as it stands in the key
-    std::int32_t code;
-};
-
-constexpr std::array<Named, 13> ranks{{{"Ace", rank::ace},
-                                       {"Two", rank::two},
-                                       {"Three", rank::three},
-                                       {"Four", rank::four},
-                                       {"Five", rank::five},
-                                       {"Six", rank::six},
-                                       {"Seven", rank::seven},
-                                       {"Eight", rank::eight},
-                                       {"Nine", rank::nine},
-                                       {"Ten", rank::ten},
-                                       {"Jack", rank::jack},
-                                       {"Queen", rank::queen},
-                                       {"King", rank::king}}};
-constexpr std::array<Named, 4> suits{{{"Clubs", suit::club},
-                                      {"Diamonds", suit::diamond},
-                                      {"Hearts", suit::heart},
-                                      {"Spades", suit::spade}}};
+// Ranks and suits in the order the set runs through them; their names in the keys are the
+// cards' own names, so a key is always the one a card of that rank and suit builds.
+constexpr std::array<std::int32_t, 13> ranks{
+    rank::ace,   rank::two,  rank::three, rank::four, rank::five,  rank::six, rank::seven,
+    rank::eight, rank::nine, rank::ten,   rank::jack, rank::queen, rank::king};
+constexpr std::array<std::int32_t, 4> suits{suit::club, suit::diamond, suit::heart, suit::spade};
 
 constexpr int faces = int(ranks.size() * suits.size());
 constexpr int joker = faces + 1;
@@ -44,9 +29,9 @@ constexpr int count = joker + backs;
 // What the picture at an index shows.
 struct Entry {
     enum Kind { None, Face, Joker, Back } kind = None;
-    Named rank{};  // a face's
-    Named suit{};  // a face's
-    int style = 0; // a back's, 1 to 4
+    std::int32_t rank = 0; // a face's
+    std::int32_t suit = 0; // a face's
+    int style = 0;         // a back's, 1 to 4
 };
 
 constexpr Entry entry(int index) {
@@ -63,7 +48,7 @@ inline std::string key(int index) {
     const Entry e = entry(index);
     switch (e.kind) {
     case Entry::Face:
-        return std::string(e.rank.name) + e.suit.name;
+        return CardConstants::rankName(e.rank) + CardConstants::suitName(e.suit) + "s";
     case Entry::Joker:
         return "Joker";
     case Entry::Back:

@@ -10,7 +10,7 @@ QImage render(int index, QSize devicePixels) {
     const ImageSetOrder::Entry shown = ImageSetOrder::entry(index);
     switch (shown.kind) {
     case ImageSetOrder::Entry::Face:
-        return art::renderFace(shown.rank.code, shown.suit.code, devicePixels, ratio);
+        return art::renderFace(shown.rank, shown.suit, devicePixels, ratio);
     case ImageSetOrder::Entry::Joker:
         return art::renderJoker(devicePixels, ratio);
     case ImageSetOrder::Entry::Back:

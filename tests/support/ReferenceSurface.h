@@ -123,7 +123,7 @@ private:
         const ImageSetOrder::Entry shown = ImageSetOrder::entry(index);
         QImage made;
         if (shown.kind == ImageSetOrder::Entry::Face)
-            made = art::renderFace(shown.rank.code, shown.suit.code, size, 1);
+            made = art::renderFace(shown.rank, shown.suit, size, 1);
         else if (shown.kind == ImageSetOrder::Entry::Joker)
             made = art::renderJoker(size, 1);
         else if (shown.kind == ImageSetOrder::Entry::Back)
