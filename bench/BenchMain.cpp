@@ -1,7 +1,7 @@
 #include "BareWindow.h"
 
-#include "shell/GameState.h"
-#include "shell/MainMod.h"
+#include "shell/game/GameState.h"
+#include "shell/windows/MainMod.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "BenchTable.h"
 
-#include "shell/GameSetup.h"
-#include "shell/GameState.h"
-#include "shell/TableEvents.h"
+#include "shell/game/GameSetup.h"
+#include "shell/game/GameState.h"
+#include "shell/game/TableEvents.h"
 #include "table/CardTracker.h"
 
 #include <stdexcept>

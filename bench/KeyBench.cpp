@@ -3,8 +3,8 @@
 
 #include "BenchTable.h"
 
-#include "shell/KeyboardPointer.h"
-#include "shell/RetainedImage.h"
+#include "platform/qt/RetainedImage.h"
+#include "shell/game/TablePointer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ namespace {
 void BM_KeyStep(benchmark::State& state) {
     RetainedImage surface(BenchTable::logicalSize, 1, BenchTable::back, BenchTable::fore);
     BenchTable::setUp(surface, false);
-    KeyboardPointer keys;
+    TablePointer keys;
     keys.goHome();
     bool back = false;
     for (auto _ : state) {

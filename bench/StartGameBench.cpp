@@ -1,9 +1,9 @@
 // Setting up the largest game as the options dialog's Play button does, with the windows shown
 // on the offscreen platform.
 
-#include "shell/GameState.h"
-#include "shell/MainMod.h"
-#include "shell/frmSkellowOptions.h"
+#include "shell/game/GameState.h"
+#include "shell/windows/MainMod.h"
+#include "shell/windows/frmSkellowOptions.h"
 
 #include <QApplication>
 

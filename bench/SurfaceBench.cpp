@@ -5,8 +5,8 @@
 #include "BenchTable.h"
 
 #include "cards/Card.h"
-#include "shell/RetainedImage.h"
-#include "shell/TableEvents.h"
+#include "platform/qt/RetainedImage.h"
+#include "shell/game/TableEvents.h"
 #include "table/CardTracker.h"
 
 #include <benchmark/benchmark.h>

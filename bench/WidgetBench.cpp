@@ -3,8 +3,8 @@
 
 #include "BenchTable.h"
 
-#include "shell/PictureBox.h"
-#include "shell/TableEvents.h"
+#include "shell/game/TableEvents.h"
+#include "shell/widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "cards/CardConstants.h"
 #include "packs/CardPack.h"
 #include "platform/MessageBox.h"
-#include "shell/GameState.h"
+#include "shell/game/GameState.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "reliability/WindowPlay.h"
 
 #include "packs/CardPack.h"
-#include "shell/frmSkellowOptions.h"
+#include "shell/windows/frmSkellowOptions.h"
 #include "support/TableInvariants.h"
 
 #include <QPushButton>

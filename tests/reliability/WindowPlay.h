@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "shell/GameState.h"
-#include "shell/MainMod.h"
-#include "shell/PictureBox.h"
-#include "shell/frmSkellow.h"
+#include "shell/game/GameState.h"
+#include "shell/widgets/PictureBox.h"
+#include "shell/windows/MainMod.h"
+#include "shell/windows/frmSkellow.h"
 #include "support/MessageRecorder.h"
 #include "support/TablePixels.h"
 #include "table/CardGeometry.h"

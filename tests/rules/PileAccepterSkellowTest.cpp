@@ -1,7 +1,7 @@
 #include "rules/PileAccepterSkellow.h"
 #include "cards/Card.h"
 #include "packs/CardPack.h"
-#include "shell/GameState.h"
+#include "shell/game/GameState.h"
 #include "support/CardNotation.h"
 #include "support/MessageRecorder.h"
 #include "table/CardTracker.h"

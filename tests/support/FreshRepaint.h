@@ -2,7 +2,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardCodes.h"
-#include "shell/RetainedImage.h"
+#include "platform/qt/RetainedImage.h"
 #include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 

@@ -2,7 +2,7 @@
 
 #include "cards/Card.h"
 #include "packs/CardPack.h"
-#include "shell/GameState.h"
+#include "shell/game/GameState.h"
 #include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 

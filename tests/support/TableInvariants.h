@@ -4,7 +4,7 @@
 #include "packs/CardPack.h"
 #include "platform/PictureSurface.h"
 #include "rules/PileAccepterSkellow.h"
-#include "shell/GameState.h"
+#include "shell/game/GameState.h"
 #include "table/CardTracker.h"
 
 #include <algorithm>

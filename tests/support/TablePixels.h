@@ -2,9 +2,9 @@
 
 #include "cards/Card.h"
 #include "cards/CardCodes.h"
-#include "shell/MainMod.h"
-#include "shell/PictureBox.h"
-#include "shell/frmSkellow.h"
+#include "shell/widgets/PictureBox.h"
+#include "shell/windows/MainMod.h"
+#include "shell/windows/frmSkellow.h"
 #include "support/Player.h"
 #include "table/CardGeometry.h"
 #include "table/CardTracker.h"

@@ -1,0 +1,44 @@
+#include "platform/qt/PictureBuilder.h"
+
+PictureBuilder::PictureBuilder(PictureCache& cache) : cache_(cache) {}
+
+PictureBuilder::~PictureBuilder() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        wanted_.clear();
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void PictureBuilder::want(std::vector<PictureCache::Key> pictures) {
+    {
+        const std::lock_guard lock(mutex_);
+        wanted_.assign(pictures.begin(), pictures.end());
+        if (!thread_.joinable() && !wanted_.empty()) thread_ = std::thread([this] { run(); });
+    }
+    changed_.notify_all();
+}
+
+void PictureBuilder::waitUntilDone() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return wanted_.empty() && !building_; });
+}
+
+void PictureBuilder::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !wanted_.empty(); });
+        if (stopping_) return;
+        const PictureCache::Key next = wanted_.front();
+        wanted_.pop_front();
+        building_ = true;
+        lock.unlock();
+        if (!cache_.holds(next.index, next.devicePixels))
+            cache_.picture(next.index, next.devicePixels);
+        lock.lock();
+        building_ = false;
+        changed_.notify_all();
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/qt/PictureCache.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Builds card pictures into a cache on a thread of its own, ahead of need, so that the window
+// thread finds them kept when it comes to paint them. The thread starts with the first wish;
+// ending the builder drops what it has not begun and waits for the picture in hand.
+class PictureBuilder {
+public:
+    explicit PictureBuilder(PictureCache& cache = PictureCache::shared());
+    ~PictureBuilder();
+    PictureBuilder(const PictureBuilder&) = delete;
+    PictureBuilder& operator=(const PictureBuilder&) = delete;
+
+    // The pictures to build, in this order; replaces whatever was wished for before and is
+    // not built yet. Those the cache holds already are passed over.
+    void want(std::vector<PictureCache::Key> pictures);
+    // Waits until everything wished for is built.
+    void waitUntilDone();
+
+private:
+    void run();
+
+    PictureCache& cache_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<PictureCache::Key> wanted_;
+    bool building_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};

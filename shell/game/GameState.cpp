@@ -1,0 +1,23 @@
+#include "shell/game/GameState.h"
+
+#include "packs/CardPack.h"
+#include "table/CardTracker.h"
+
+namespace MainMod {
+
+std::int16_t numPileCards() {
+    int total = 0;
+    for (const auto* pile : {&pileTopLeft, &pileTopRight, &pileBottomLeft, &pileBottomRight})
+        if (*pile) total += (*pile)->numCards();
+    return static_cast<std::int16_t>(total);
+}
+
+void resetGame() {
+    tableTracker.reset();
+    pileTopLeft.reset();
+    pileTopRight.reset();
+    pileBottomLeft.reset();
+    pileBottomRight.reset();
+}
+
+} // namespace MainMod

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "table/VisibleArea.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Card;
+class CardTracker;
+
+// The keys of the table.
+enum class TableKey {
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    TopLeft, // 1 to 4: the corner piles
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    Space,  // picks up the card under the pointer, or drops the card carried
+    Escape, // puts the carried card back where it was picked up
+    Turn,   // turns the card under the pointer over
+};
+
+// The pointer the keyboard moves over the table of the game in MainMod. The mouse moves it
+// too, so that keys go on from where the mouse left off and both drive one and the same drag.
+// Keys only make the calls the mouse makes: a pointer move to a card names it, Space presses
+// or releases the left button there, a turn presses the right one.
+class TablePointer {
+public:
+    // How far one arrow carries a card, and one with Shift.
+    static constexpr float step = 150;
+    static constexpr float smallStep = 15;
+
+    // Each returns the text for the current-card label, or nothing when it stays.
+    std::optional<std::string> keyPressed(TableKey key, bool shift);
+    std::optional<std::string> pointerPressed(int button, float x, float y);
+    std::optional<std::string> pointerMoved(float x, float y);
+    void pointerReleased(float x, float y);
+
+    // Puts the pointer on the first card of a new table, without naming it.
+    void goHome();
+
+    VisibleArea::Point position() const { return at_; }
+    // What of the card under the pointer can be seen; nothing over open table.
+    std::vector<VisibleArea::Rect> markedParts() const;
+
+private:
+    std::optional<std::string> choose(TableKey key);
+    std::optional<std::string> carry(TableKey key, bool shift);
+    std::optional<std::string> moveTo(VisibleArea::Point to);
+    std::optional<std::string> drop(VisibleArea::Point at);
+    // Where to point at the card: a spot of it that shows, else its middle, within reach.
+    VisibleArea::Point pointAt(const Card& card) const;
+    VisibleArea::Point withinReach(VisibleArea::Point at) const;
+    // Where the pointer goes to put the carried card's corner at (x, y), keeping its grip.
+    VisibleArea::Point gripFor(float x, float y) const;
+    void notePickUp(bool wasMoving);
+
+    VisibleArea::Point at_{0, 0};
+    // The top-left corner the carried card had when it was picked up.
+    VisibleArea::Point pickedUpAt_{0, 0};
+};

@@ -1,0 +1,237 @@
+#include "shell/widgets/PictureBox.h"
+
+#include "cards/CardCodes.h"
+#include "shell/widgets/Legibility.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return PictureBox::leftButton;
+    case Qt::RightButton:
+        return PictureBox::rightButton;
+    case Qt::MiddleButton:
+        return PictureBox::middleButton;
+    default:
+        return 0;
+    }
+}
+
+int buttonCodes(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? PictureBox::leftButton : 0) |
+           (buttons & Qt::RightButton ? PictureBox::rightButton : 0) |
+           (buttons & Qt::MiddleButton ? PictureBox::middleButton : 0);
+}
+
+bool shiftHeld(const QMouseEvent* event) {
+    return event->modifiers() & Qt::ShiftModifier;
+}
+// From the surface's inner top-left corner, inside any frame.
+float twipsX(const QMouseEvent* event, const QWidget& box) {
+    return float((event->position().x() - box.contentsRect().left()) * twipsPerPixel);
+}
+float twipsY(const QMouseEvent* event, const QWidget& box) {
+    return float((event->position().y() - box.contentsRect().top()) * twipsPerPixel);
+}
+
+// Qt would show a plain widget as an empty pane; a picture box says what it is.
+QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
+    auto* box =
+        className == QLatin1String("PictureBox") ? qobject_cast<PictureBox*>(object) : nullptr;
+    return box ? new QAccessibleWidget(box, box->accessibleRole()) : nullptr;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent, QAccessible::Role role)
+    : QFrame(parent), accessibleRole_(role) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureBoxAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    // Every pixel comes from the kept image: Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+PictureBox::~PictureBox() = default;
+
+RetainedImage& PictureBox::surface() {
+    if (!surface_) makeSurface();
+    return *surface_;
+}
+
+void PictureBox::setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore) {
+    backRole_ = back;
+    foreRole_ = fore;
+    if (surface_) surface_->setColours(backColour(), foreColour());
+}
+
+QColor PictureBox::backColour() const {
+    return palette().color(backRole_);
+}
+QColor PictureBox::foreColour() const {
+    // Card faces are white to their edges: a light text colour, as a dark theme gives, would
+    // leave their frames unseen, and the surface's own colour draws them instead.
+    return Legibility::readable(palette().color(foreRole_), Qt::white, backColour(),
+                                Legibility::markContrast);
+}
+
+void PictureBox::makeSurface() {
+    surface_ = std::make_unique<RetainedImage>(contentsRect().size(), devicePixelRatioF(),
+                                               backColour(), foreColour(), frameWidth());
+    // One update of the bounding rectangle instead of one per primitive: a drag step paints
+    // hundreds of them, and each update costs more than the fill it reports.
+    surface_->setPaintedCallback([this](const QRect& logical) {
+        if (pending_.contains(logical)) return;
+        pending_ |= logical;
+        update(pending_.translated(contentsRect().topLeft()));
+    });
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    // Everything asked for so far is in this paint.
+    pending_ = QRect();
+    RetainedImage& kept = surface();
+    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted.
+    if (kept.devicePixelRatio() != devicePixelRatioF())
+        kept.setDevicePixelRatio(devicePixelRatioF());
+    const QImage& pixels = kept.image();
+    const qreal ratio = kept.devicePixelRatio();
+    const QRect inside = contentsRect();
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+        const QRect logical = area.intersected(inside).translated(-inside.topLeft());
+        if (logical.isEmpty()) continue;
+        const QRectF source(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                            logical.height() * ratio);
+        painter.drawImage(QRectF(logical.translated(inside.topLeft())), pixels, source);
+    }
+    if (frameShape() == QFrame::WinPanel && frameShadow() == QFrame::Sunken)
+        paintSunkenEdge(painter);
+    else if (frameStyle() != QFrame::NoFrame)
+        drawFrame(&painter);
+    if (hasFocus()) paintFocusMark(painter);
+}
+
+// Two rings of whole logical pixels, dark above and left, light below and right. The style
+// draws the same edge in lines that fall between device pixels at a ratio of 2, leaving some
+// of them unpainted.
+void PictureBox::paintSunkenEdge(QPainter& painter) const {
+    auto ring = [&](int inset, QPalette::ColorRole above, QPalette::ColorRole below) {
+        const QRect edge = rect().adjusted(inset, inset, -inset, -inset);
+        const QColor upper = palette().color(above), lower = palette().color(below);
+        painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), upper);
+        painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), upper);
+        painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), lower);
+        painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), lower);
+    };
+    ring(0, QPalette::Dark, QPalette::Light);
+    ring(1, QPalette::Shadow, QPalette::Midlight);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    // The table has a fixed size; a surface made before the layout settled starts afresh.
+    if (surface_ && surface_->logicalSize() != contentsRect().size()) makeSurface();
+}
+
+void PictureBox::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && surface_)
+        surface_->setColours(backColour(), foreColour());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
+                        twipsY(event, *this));
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a double click is a press like any other.
+    mousePressEvent(event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), twipsX(event, *this),
+                      twipsY(event, *this));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
+                         twipsY(event, *this));
+}
+
+namespace {
+
+QRegion grown(const QRegion& area, int by) {
+    QRegion out;
+    for (const QRect& part : area)
+        out += part.adjusted(-by, -by, by, by);
+    return out;
+}
+
+} // namespace
+
+void PictureBox::setFocusMark(const QRegion& area) {
+    if (area == focusMark_) return;
+    if (hasFocus()) update(focusMarkBounds());
+    focusMark_ = area;
+    if (hasFocus()) update(focusMarkBounds());
+}
+
+// The mark is kept in the surface's pixels; the surface lies inside the frame.
+QRegion PictureBox::focusMarkOnWidget() const {
+    return focusMark_.translated(contentsRect().topLeft());
+}
+
+QRect PictureBox::focusMarkBounds() const {
+    return grown(focusMarkOnWidget(), 5).boundingRect();
+}
+
+void PictureBox::paintFocusMark(QPainter& painter) const {
+    const QRegion mark = focusMarkOnWidget() & contentsRect();
+    if (mark.isEmpty()) return;
+    // A band of the highlight colour with a light edge on either side, outside the card, so
+    // that it shows on faces, backs and the table alike, in light and dark palettes; and a
+    // tint of it over the card, which marks a narrow strip where the band is crowded.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    QColor tint = highlight;
+    tint.setAlpha(56);
+    painter.setClipRegion(mark);
+    painter.fillRect(mark.boundingRect(), tint);
+    // A card at the table's edge has its ring drawn just inside that edge.
+    const QRegion area = mark & contentsRect().adjusted(5, 5, -5, -5);
+    const QRegion halo = grown(area, 5) - area;
+    const QRegion band = grown(area, 4) - grown(area, 1);
+    painter.setClipRegion(halo);
+    painter.fillRect(halo.boundingRect(), palette().color(QPalette::HighlightedText));
+    painter.setClipRegion(band);
+    painter.fillRect(band.boundingRect(), highlight);
+    painter.setClipping(false);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    emit keyPressed(event);
+    if (!event->isAccepted()) QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(focusMarkBounds());
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit tabbedInto();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(focusMarkBounds());
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/qt/RetainedImage.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QRegion>
+
+#include <memory>
+
+// A picture surface on screen: the widget shows a retained image and repaints only from it,
+// never from the game. It reports pointer presses, moves and releases in twips, and, since a
+// pressed button grabs the pointer, goes on reporting moves and the release wherever the
+// pointer goes until the button is let go. A frame, when it has one, lies around the surface:
+// the surface and the pointer's coordinates start at its inner corner, while the surface's
+// outer size takes the frame in.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    // Button codes: 1 left, 2 right, 4 middle; 0 for any other button.
+    static constexpr int leftButton = 1;
+    static constexpr int rightButton = 2;
+    static constexpr int middleButton = 4;
+
+    // Assistive technology sees the box in `role`: a still picture unless told otherwise.
+    explicit PictureBox(QWidget* parent = nullptr, QAccessible::Role role = QAccessible::Graphic);
+    ~PictureBox() override;
+
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+
+    // The surface the cards paint on. It is kept at the size inside the frame and the device
+    // pixel ratio; the size and the frame are set before it is first asked for.
+    RetainedImage& surface();
+    // Surface colours from the palette roles the window chooses.
+    void setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore);
+    // While the box has the focus, a ring is shown around `area` (logical pixels) over the
+    // kept image, never in it.
+    void setFocusMark(const QRegion& area);
+    QRegion focusMark() const { return focusMark_; }
+
+signals:
+    void pointerPressed(int button, bool shift, float x, float y);
+    void pointerMoved(int buttons, bool shift, float x, float y);
+    void pointerReleased(int button, bool shift, float x, float y);
+    // A key for the box: accepting the event keeps it from the window.
+    void keyPressed(QKeyEvent* event);
+    // The focus came to the box by Tab or Shift+Tab.
+    void tabbedInto();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void makeSurface();
+    void paintSunkenEdge(QPainter& painter) const;
+    QColor backColour() const;
+    QColor foreColour() const;
+    void paintFocusMark(QPainter& painter) const;
+    QRegion focusMarkOnWidget() const;
+    QRect focusMarkBounds() const;
+
+    std::unique_ptr<RetainedImage> surface_;
+    // What was painted on the surface since the last paint event, in logical pixels.
+    QRect pending_;
+    QRegion focusMark_;
+    QPalette::ColorRole backRole_ = QPalette::Button;
+    QPalette::ColorRole foreRole_ = QPalette::ButtonText;
+    QAccessible::Role accessibleRole_;
+};

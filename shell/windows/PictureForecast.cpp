@@ -1,0 +1,63 @@
+#include "shell/windows/PictureForecast.h"
+
+#include "packs/CardPack.h"
+#include "platform/Picture.h"
+#include "platform/qt/RetainedImage.h"
+#include "shell/game/GameSetup.h"
+#include "table/CardTracker.h"
+
+#include <algorithm>
+
+namespace PictureForecast {
+
+namespace {
+
+template <typename T> void note(std::vector<T>& list, const T& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+} // namespace
+
+float NotingSurface::width() const {
+    return float(logicalSize_.width() * twipsPerPixel);
+}
+float NotingSurface::height() const {
+    return float(logicalSize_.height() * twipsPerPixel);
+}
+
+void NotingSurface::paintPicture(const Picture& picture, float x, float y, float width,
+                                 float height) {
+    const QRect target = RetainedImage::pictureRect(x, y, width, height, logicalSize_, ratio_);
+    if (!target.isEmpty()) note(pictures, {picture.index, target.size()});
+}
+
+std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, CardSize size,
+                                              std::int32_t backStyle, FaceDir faceDir,
+                                              DeckType dckType, SortOrder sortOrder, bool inPile) {
+    // Shuffling would draw on the game's random numbers, so the trials keep the natural order.
+    const auto trial = [&](SortOrder order, bool pile) {
+        NotingSurface table(tableSize, ratio);
+        std::shared_ptr<CardTracker> tracker;
+        std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
+        MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, table, size,
+                           backStyle, faceDir, dckType, order, pile);
+        return std::move(table.pictures);
+    };
+    if (sortOrder != SortOrder::Shuffled) return trial(sortOrder, inPile);
+
+    // Every card of the deck as spread, each at every size of the layout.
+    const std::vector<PictureCache::Key> spread = trial(SortOrder::Natural, false);
+    std::vector<int> indices;
+    for (const PictureCache::Key& key : spread)
+        note(indices, key.index);
+    std::vector<QSize> sizes;
+    for (const PictureCache::Key& key : inPile ? trial(SortOrder::Natural, true) : spread)
+        note(sizes, key.devicePixels);
+    std::vector<PictureCache::Key> anywhere;
+    for (const QSize& pixels : sizes)
+        for (const int index : indices)
+            anywhere.push_back({index, pixels});
+    return anywhere;
+}
+
+} // namespace PictureForecast

@@ -1,0 +1,237 @@
+#include "shell/windows/frmSkellow.h"
+
+#include "art/CardArt.h"
+#include "platform/MessageBox.h"
+#include "shell/game/GameState.h"
+#include "shell/game/TablePointer.h"
+#include "shell/widgets/Legibility.h"
+#include "shell/widgets/PictureBox.h"
+#include "shell/widgets/WindowLayout.h"
+#include "shell/windows/MainMod.h"
+#include "shell/windows/frmAbout.h"
+#include "table/CardTracker.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+using WindowLayout::place;
+
+const char* const frmSkellow::helpText =
+    "Drag each of the cards to one of the corner piles. Each pile must\r\n"
+    "contain a different suit, and the cards must be built up from\r\n"
+    "lowest card (Two) to highest card (Ace).  Right-click on a card to\r\n"
+    "flip it (you cannot flip piles).";
+
+frmSkellow::frmSkellow(QWidget* parent)
+    : QDialog(parent), pointer_(std::make_unique<TablePointer>()) {
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QString::fromLatin1(programTitle));
+    setWindowIcon(art::programIcon());
+    setFont(WindowLayout::windowFont());
+    WindowLayout::setClientSize(*this, 9525, 6630);
+
+    // Played with the mouse or the keys; its description tells how.
+    picTable_ = new PictureBox(this, QAccessible::Canvas);
+    picTable_->setObjectName(QStringLiteral("picTable"));
+    picTable_->setAccessibleName(QStringLiteral("Card table"));
+    picTable_->setAccessibleDescription(QStringLiteral(
+        "Drag a card with the mouse onto a corner pile, or choose one with the arrows, Home, "
+        "End or 1 to 4, named after Current Card, press Space to pick it up and again to drop "
+        "it, and F to turn it over. While a card is carried the arrows move it, Shift for small "
+        "steps, 1 to 4 carry it over a corner pile and Esc puts it back."));
+    picTable_->setFocusPolicy(Qt::StrongFocus);
+    // The surface is made at the widget's size, so the size comes before any card.
+    const QRect table = tableGeometry();
+    picTable_->move(table.topLeft());
+    picTable_->setFixedSize(table.size());
+    // A sunken edge where the table ends, drawn inside its laid-out size: the corner piles
+    // still fit just within it, and a card dragged to the edge goes under it.
+    picTable_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    picTable_->setSurfaceColours(QPalette::Button, QPalette::ButtonText);
+    connect(picTable_, &PictureBox::pointerPressed, this, &frmSkellow::tablePressed);
+    connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
+    connect(picTable_, &PictureBox::pointerReleased, this, &frmSkellow::tableReleased);
+    connect(picTable_, &PictureBox::keyPressed, this, &frmSkellow::tableKey);
+    // Come back by Tab, the keyboard pointer shows again where the mouse may have hidden it.
+    connect(picTable_, &PictureBox::tabbedInto, this, [this] { showFocusMark(true); });
+
+    lblCurrentCard_ = new QLabel(this);
+    lblCurrentCard_->setObjectName(QStringLiteral("lblCurrentCard"));
+    // No accessible name of its own: QLabel then names itself by its text and announces each
+    // new text to assistive technology, once, and nothing when the text stays the same.
+    place(*lblCurrentCard_, 1560, 6240, 2775, 255);
+    lblCurrentCard_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Qt has no colour for inactive window borders; the light grey between the button face
+    // and its shadow comes closest.
+    lblCurrentCard_->setBackgroundRole(QPalette::Midlight);
+    lblCurrentCard_->setAutoFillBackground(true);
+
+    // In the desktop font the bold caption is wider than its 1215 twips: widened by 60 to the
+    // left, so it still ends where the current card begins.
+    auto* lblCurrentCardLabel = new QLabel(QStringLiteral("Current Card:"), this);
+    lblCurrentCardLabel->setObjectName(QStringLiteral("lblCurrentCardLabel"));
+    lblCurrentCardLabel->setFont(WindowLayout::windowFont(true));
+    place(*lblCurrentCardLabel, 180, 6240, 1275, 375);
+    lblCurrentCardLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    alignBaselines(*lblCurrentCardLabel, *lblCurrentCard_);
+
+    auto* cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    place(*cmdExit, 8640, 6240, 615, 375);
+    cmdExit->setDefault(true);
+    connect(cmdExit, &QPushButton::clicked, this, [] { MainMod::endProgram(); });
+
+    auto* cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    place(*cmdHelp, 7920, 6240, 615, 375);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmSkellow::showHelp);
+
+    auto* cmdAbout = new QPushButton(QStringLiteral("&About"), this);
+    cmdAbout->setObjectName(QStringLiteral("cmdAbout"));
+    place(*cmdAbout, 7200, 6240, 615, 375);
+    connect(cmdAbout, &QPushButton::clicked, this, &frmSkellow::showAbout);
+
+    // The table comes first and has the focus; it never takes Enter, which presses Exit.
+    setTabOrder(picTable_, cmdExit);
+    setTabOrder(cmdExit, cmdHelp);
+    setTabOrder(cmdHelp, cmdAbout);
+    picTable_->setFocus();
+    Legibility::keepFocusVisible(*this);
+
+    WindowLayout::centreOnScreen(*this);
+}
+
+frmSkellow::~frmSkellow() = default;
+
+// The caption and the value start at the same top but in different fonts, and the value sits
+// in a box of its own: the value is put in the middle of its box, a little air at its left,
+// and whichever text stands higher is lowered so that the two share one baseline.
+void frmSkellow::alignBaselines(QLabel& caption, QLabel& value) {
+    const QFontMetrics captionMetrics(caption.font());
+    const QFontMetrics valueMetrics(value.font());
+    const int centred = std::max(0, (value.height() - valueMetrics.height()) / 2);
+    const int baseline = std::max(centred + valueMetrics.ascent(), captionMetrics.ascent());
+    value.setContentsMargins(3, baseline - valueMetrics.ascent(), 0, 0);
+    caption.setContentsMargins(0, baseline - captionMetrics.ascent(), 0, 0);
+}
+
+QRect frmSkellow::tableGeometry() {
+    return WindowLayout::twipsRect(240, 120, 9015, 6015);
+}
+
+void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {
+    if (name) lblCurrentCard_->setText(QString::fromStdString(*name));
+}
+
+bool frmSkellow::holdsTheGame() {
+    return MainMod::tableTracker && MainMod::tableTracker->picture() == &picTable_->surface();
+}
+
+// The mouse moves the keyboard pointer too, and hides its mark until the next key.
+void frmSkellow::tablePressed(int button, bool, float x, float y) {
+    if (!holdsTheGame()) return;
+    showCurrentCard(pointer_->pointerPressed(button, x, y));
+    showFocusMark(false);
+}
+
+void frmSkellow::tableMoved(int, bool, float x, float y) {
+    if (!holdsTheGame()) return;
+    showCurrentCard(pointer_->pointerMoved(x, y));
+    showFocusMark(false);
+}
+
+void frmSkellow::tableReleased(int, bool, float x, float y) {
+    if (!holdsTheGame()) return;
+    pointer_->pointerReleased(x, y);
+    showFocusMark(false);
+}
+
+void frmSkellow::tableDealt() {
+    pointer_->goHome();
+    showFocusMark(true);
+}
+
+namespace {
+
+std::optional<TableKey> tableKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return TableKey::Left;
+    case Qt::Key_Right:
+        return TableKey::Right;
+    case Qt::Key_Up:
+        return TableKey::Up;
+    case Qt::Key_Down:
+        return TableKey::Down;
+    case Qt::Key_Home:
+        return TableKey::Home;
+    case Qt::Key_End:
+        return TableKey::End;
+    case Qt::Key_1:
+        return TableKey::TopLeft;
+    case Qt::Key_2:
+        return TableKey::TopRight;
+    case Qt::Key_3:
+        return TableKey::BottomLeft;
+    case Qt::Key_4:
+        return TableKey::BottomRight;
+    case Qt::Key_Space:
+        return TableKey::Space;
+    case Qt::Key_Escape:
+        return TableKey::Escape;
+    case Qt::Key_F:
+    case Qt::Key_Menu:
+        return TableKey::Turn;
+    case Qt::Key_F10:
+        if (shift) return TableKey::Turn;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void frmSkellow::tableKey(QKeyEvent* event) {
+    const auto key = tableKeyOf(*event);
+    if (!key || !holdsTheGame()) return;
+    event->accept();
+    // Held down, only the arrows repeat: a card is not picked up and dropped in turn.
+    const bool moves = *key == TableKey::Left || *key == TableKey::Right || *key == TableKey::Up ||
+                       *key == TableKey::Down;
+    if (event->isAutoRepeat() && !moves) return;
+    showCurrentCard(pointer_->keyPressed(*key, event->modifiers() & Qt::ShiftModifier));
+    showFocusMark(true);
+}
+
+void frmSkellow::showFocusMark(bool shown) {
+    QRegion mark;
+    if (shown && holdsTheGame()) {
+        for (const auto& part : pointer_->markedParts())
+            mark += QRect(QPoint(part.x1 / twipsPerPixel, part.y1 / twipsPerPixel),
+                          QPoint(part.x2 / twipsPerPixel, part.y2 / twipsPerPixel));
+    }
+    picTable_->setFocusMark(mark);
+}
+
+void frmSkellow::showAbout() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmSkellow::showHelp() {
+    showMessage(helpText, "Skellow Instructions");
+}
+
+void frmSkellow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    MainMod::endProgram();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class TablePointer;
+class PictureBox;
+class QKeyEvent;
+class QLabel;
+
+// The game's window: the table the cards lie on, the name of the card under the pointer,
+// and About, Help and Exit. It keeps no state of its own; the pointer goes to the table's
+// tracker in the game state. A dialog shown as an ordinary window, so that Enter presses Exit.
+class frmSkellow : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSkellow(QWidget* parent = nullptr);
+    ~frmSkellow() override;
+
+    PictureBox& picTable() { return *picTable_; }
+    // Where the table lies in the window, in logical pixels; its surface has that size.
+    static QRect tableGeometry();
+
+    // A new game lies on the table: the keyboard pointer starts on its first card.
+    void tableDealt();
+
+    // The four lines of the Help box.
+    static const char* const helpText;
+
+public slots:
+    // There is no cancel button: Esc does nothing.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void tablePressed(int button, bool shift, float x, float y);
+    void tableMoved(int buttons, bool shift, float x, float y);
+    void tableReleased(int button, bool shift, float x, float y);
+    void tableKey(QKeyEvent* event);
+    // The focus mark goes round the card under the keyboard pointer, or nowhere.
+    void showFocusMark(bool shown);
+    // Whether the game in MainMod lies on this window's table: a window loaded again after the
+    // program's end holds none.
+    bool holdsTheGame();
+    void showCurrentCard(const std::optional<std::string>& name);
+    static void alignBaselines(QLabel& caption, QLabel& value);
+    void showAbout();
+    void showHelp();
+
+    PictureBox* picTable_ = nullptr;
+    QLabel* lblCurrentCard_ = nullptr;
+    std::unique_ptr<TablePointer> pointer_;
+};

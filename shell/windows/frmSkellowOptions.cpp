@@ -1,0 +1,395 @@
+#include "shell/windows/frmSkellowOptions.h"
+
+#include "art/CardArt.h"
+#include "cards/Card.h"
+#include "platform/qt/PictureBuilder.h"
+#include "shell/widgets/IconAboveButton.h"
+#include "shell/widgets/Legibility.h"
+#include "shell/widgets/PictureBox.h"
+#include "shell/widgets/SpaceWrappingLabel.h"
+#include "shell/widgets/WindowLayout.h"
+#include "shell/widgets/WrappingRadioButton.h"
+#include "shell/windows/MainMod.h"
+#include "shell/windows/PictureForecast.h"
+#include "shell/windows/frmSkellow.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <array>
+#include <vector>
+
+using WindowLayout::place;
+
+namespace {
+
+// Positions and sizes in twips, inside the frame that holds the control.
+struct Placement {
+    int left, top, width, height;
+};
+
+struct Choice {
+    const char* name;
+    const char* caption;
+    Placement at;
+};
+
+struct DeckChoice {
+    const char* name;
+    const char* caption;
+    DeckType code;
+    int top;
+    int width;
+    const char* description;
+};
+
+// "Standard with Jokers" is wider than its box in the desktop font; widened to 2025 (from
+// 1935) it still ends before the description.
+constexpr std::array<DeckChoice, 8> deckChoices{{
+    {"optDeckStandard", "Standard", DeckType::Standard, 240, 1575, "Standard 52-card deck"},
+    {"optDeckStandardWithJokers", "Standard with Jokers", DeckType::StandardWithJokers, 480, 2025,
+     "Standard 52-card deck plus two jokers"},
+    {"optDeck36Card", "36-card deck", DeckType::Deck36, 720, 1815,
+     "Standard 52-card deck without any 2, 3, 4, or 5s"},
+    {"optDeck32Card", "32-card deck", DeckType::Deck32, 960, 1815,
+     "Standard 52-card deck without any 2, 3, 4, 5, or 6s"},
+    {"optDeck24Card", "24-card deck", DeckType::Deck24, 1200, 1455,
+     "Standard 52-card deck without any 2, 3, 4, 5, 6, 7, or 8s"},
+    {"optDeckDouble", "Double", DeckType::Double, 1440, 1455, "Two standard 52-card decks"},
+    {"optDeckPinochle", "Pinochle", DeckType::Pinochle, 1680, 1215, "Two 24-card decks"},
+    {"optDeckBigPinochle", "Big Pinochle", DeckType::BigPinochle, 1920, 1455, "Two 32-card decks"},
+}};
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, Placement at) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFont(WindowLayout::windowFont(true));
+    place(*frame, at.left, at.top, at.width, at.height);
+    return frame;
+}
+
+WrappingRadioButton* makeOption(QWidget* frame, const char* name, const char* caption,
+                                Placement at) {
+    auto* option = new WrappingRadioButton(QString::fromLatin1(caption), frame);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setFont(WindowLayout::windowFont());
+    place(*option, at.left, at.top, at.width, at.height);
+    return option;
+}
+
+// Where each preview lies in its frame.
+QRect previewRect() {
+    return WindowLayout::twipsRect(1320, 240, 1335, 1935);
+}
+
+PictureBox* makePreview(QWidget* frame, const char* name) {
+    auto* preview = new PictureBox(frame);
+    preview->setObjectName(QString::fromLatin1(name));
+    // The surface is made at the widget's size, so the size comes first.
+    const QRect at = previewRect();
+    preview->move(at.topLeft());
+    preview->setFixedSize(at.size());
+    preview->setSurfaceColours(QPalette::Window, QPalette::WindowText);
+    return preview;
+}
+
+QString sizeWord(CardSize size) {
+    switch (size) {
+    case CardSize::Small:
+        return QStringLiteral("small");
+    case CardSize::Medium:
+        return QStringLiteral("medium");
+    case CardSize::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+} // namespace
+
+frmSkellowOptions::frmSkellowOptions(QWidget* parent)
+    : QDialog(parent), startGame_(MainMod::startGame) {
+    // An ordinary window with the usual title-bar buttons, not a dialog box.
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("Skellow Options"));
+    setWindowIcon(art::programIcon());
+    setFont(WindowLayout::windowFont());
+    WindowLayout::setClientSize(*this, 8595, 5220);
+    // Frames in the classic manner, the caption set into the top line, so that their contents
+    // have the room the layout gives them.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 2px; }"));
+    buildPreviewsAhead();
+    createControls();
+    Legibility::keepFocusVisible(*this);
+    load();
+    // After the handlers that record the choice, so that it sees the choice made.
+    for (auto* option : findChildren<QRadioButton*>())
+        connect(option, &QRadioButton::clicked, this, &frmSkellowOptions::lookAhead);
+    connect(sldBackDesign_, &QSlider::valueChanged, this, &frmSkellowOptions::lookAhead);
+    WindowLayout::centreOnScreen(*this);
+}
+
+frmSkellowOptions::~frmSkellowOptions() = default;
+
+void frmSkellowOptions::createControls() {
+    std::vector<QWidget*> tabOrder(33, nullptr);
+
+    auto* fraCardSize = makeFrame(this, "fraCardSize", "Card Size", {120, 120, 2895, 2415});
+    const std::array<std::pair<Choice, CardSize>, 3> sizes{{
+        {{"optCardSmall", "Small", {240, 240, 855, 375}}, CardSize::Small},
+        {{"optCardMedium", "Medium", {240, 600, 1095, 375}}, CardSize::Medium},
+        {{"optCardNormal", "Normal", {240, 960, 975, 495}}, CardSize::Normal},
+    }};
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const auto& [choice, size] = sizes[i];
+        auto* option = makeOption(fraCardSize, choice.name, choice.caption, choice.at);
+        option->setChecked(size == CardSize::Normal);
+        connect(option, &QRadioButton::clicked, this,
+                [this, size = size] { cardSizeChosen(size); });
+        tabOrder[3 + i] = option;
+    }
+    pctCardSize_ = makePreview(fraCardSize, "pctCardSize");
+
+    auto* fraBackDesign = makeFrame(this, "fraBackDesign", "Back Design", {3240, 120, 2895, 2415});
+    sldBackDesign_ = new QSlider(Qt::Vertical, fraBackDesign);
+    sldBackDesign_->setObjectName(QStringLiteral("sldBackDesign"));
+    sldBackDesign_->setFont(WindowLayout::windowFont());
+    place(*sldBackDesign_, 360, 360, 630, 1935);
+    // The first design at the top, and the arrow keys move the handle the way they point.
+    sldBackDesign_->setInvertedAppearance(true);
+    sldBackDesign_->setInvertedControls(true);
+    sldBackDesign_->setTickPosition(QSlider::TicksBothSides);
+    sldBackDesign_->setTickInterval(1);
+    sldBackDesign_->setPageStep(1);
+    // Otherwise named after its frame; its description says which design is chosen.
+    sldBackDesign_->setAccessibleName(QStringLiteral("Back design"));
+    tabOrder[7] = sldBackDesign_;
+    pctBackDesign_ = makePreview(fraBackDesign, "pctBackDesign");
+
+    // The long captions wrap onto two lines; at the desktop font's width the first line needs
+    // 1770 twips and the second line 390 of height, so those four are widened to 1770 (they
+    // still end inside the frame) and the two of 375 made 390 high.
+    auto* fraCardOrder = makeFrame(this, "fraCardOrder", "Card Order", {6360, 120, 2055, 3495});
+    const std::array<std::pair<Choice, SortOrder>, 6> orders{{
+        {{"optNaturalOrder", "Natural", {240, 240, 1335, 375}}, SortOrder::Natural},
+        {{"optShuffled", "Shuffled", {240, 720, 1575, 375}}, SortOrder::Shuffled},
+        {{"optByRankSuitAsc", "By rank then suit, ascending", {240, 1200, 1770, 390}},
+         SortOrder::RankSuitAscending},
+        {{"optByRankSuitDesc", "By rank then suit, descending", {240, 1680, 1770, 495}},
+         SortOrder::RankSuitDescending},
+        {{"optBySuitRankAsc", "By suit then rank, ascending", {240, 2280, 1770, 495}},
+         SortOrder::SuitRankAscending},
+        {{"optBySuitRankDesc", "By suit then rank, descending", {240, 2880, 1770, 390}},
+         SortOrder::SuitRankDescending},
+    }};
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const auto& [choice, order] = orders[i];
+        auto* option = makeOption(fraCardOrder, choice.name, choice.caption, choice.at);
+        option->setChecked(order == SortOrder::Natural);
+        connect(option, &QRadioButton::clicked, this,
+                [this, order = order] { chosenSortOrder_ = order; });
+        tabOrder[9 + i] = option;
+    }
+
+    auto* fraFaceDir = makeFrame(this, "fraFaceDir", "Face Direction", {120, 2760, 1695, 1095});
+    auto* optFaceUp = makeOption(fraFaceDir, "optFaceUp", "Face Up", {240, 240, 1335, 375});
+    auto* optFaceDown = makeOption(fraFaceDir, "optFaceDown", "Face Down", {240, 600, 1335, 375});
+    optFaceUp->setChecked(true);
+    connect(optFaceUp, &QRadioButton::clicked, this, [this] { chosenFaceDir_ = FaceDir::Up; });
+    connect(optFaceDown, &QRadioButton::clicked, this, [this] { chosenFaceDir_ = FaceDir::Down; });
+    tabOrder[16] = optFaceUp;
+    tabOrder[17] = optFaceDown;
+
+    auto* fraLayout = makeFrame(this, "fraLayout", "Card Layout", {120, 3960, 1695, 1095});
+    auto* optSpread = makeOption(fraLayout, "optLayoutSpread", "Spread", {240, 240, 1095, 375});
+    auto* optInPile = makeOption(fraLayout, "optLayoutInPile", "In Pile", {240, 600, 1215, 255});
+    optSpread->setChecked(true);
+    connect(optSpread, &QRadioButton::clicked, this, [this] { chosenInPile_ = false; });
+    connect(optInPile, &QRadioButton::clicked, this, [this] { chosenInPile_ = true; });
+    tabOrder[19] = optSpread;
+    tabOrder[20] = optInPile;
+
+    auto* fraDeckType = makeFrame(this, "fraDeckType", "Deck Type", {2040, 2760, 4095, 2295});
+    for (std::size_t i = 0; i < deckChoices.size(); ++i) {
+        const DeckChoice& deck = deckChoices[i];
+        auto* option =
+            makeOption(fraDeckType, deck.name, deck.caption, {240, deck.top, deck.width, 255});
+        // The description belongs to the option and is what the label shows for it.
+        option->setAccessibleDescription(QString::fromLatin1(deck.description));
+        option->setChecked(deck.code == DeckType::Standard);
+        connect(option, &QRadioButton::clicked, this, [this, option, code = deck.code] {
+            deckTypeChosen(option->accessibleDescription(), code);
+        });
+        tabOrder[22 + i] = option;
+    }
+    lblDeckDescription_ = new SpaceWrappingLabel(fraDeckType);
+    lblDeckDescription_->setObjectName(QStringLiteral("lblDeckDescription"));
+    lblDeckDescription_->setFont(WindowLayout::windowFont(true));
+    place(*lblDeckDescription_, 2280, 720, 1575, 1095);
+    lblDeckDescription_->setAlignment(Qt::AlignCenter);
+    lblDeckDescription_->setWordWrap(true);
+    lblDeckDescription_->setAutoFillBackground(true);
+    QPalette lightOrange = lblDeckDescription_->palette();
+    lightOrange.setColor(QPalette::Window, QColor(255, 224, 192));
+    lightOrange.setColor(QPalette::WindowText, Qt::black);
+    lblDeckDescription_->setPalette(lightOrange);
+
+    cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    place(*cmdExit_, 6360, 3720, 2055, 375);
+    connect(cmdExit_, &QPushButton::clicked, this, &frmSkellowOptions::exit);
+    tabOrder[1] = cmdExit_;
+
+    auto* cmdPlay = new IconAboveButton(QStringLiteral("&Play"), this);
+    cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
+    place(*cmdPlay, 6360, 4200, 2055, 855);
+    cmdPlay->setIcon(art::programIcon());
+    cmdPlay->setIconSize(QSize(32, 32));
+    cmdPlay->setDefault(true);
+    connect(cmdPlay, &QPushButton::clicked, this, &frmSkellowOptions::play);
+    tabOrder[0] = cmdPlay;
+
+    QWidget* previous = nullptr;
+    for (QWidget* control : tabOrder) {
+        if (!control) continue;
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+    cmdPlay->setFocus();
+}
+
+void frmSkellowOptions::load() {
+    sizePreview_ = std::make_shared<Card>();
+    sizePreview_->setAttributes(&pctCardSize_->surface(), CardSize::Normal, FaceDir::Up,
+                                Visibility::Single, 1);
+    sizePreview_->setRankAndSuit(rank::ace, suit::spade);
+    centrePreview(*sizePreview_, pctCardSize_->surface());
+    sizePreview_->draw();
+    describeSizePreview();
+
+    backPreview_ = std::make_shared<Card>();
+    sldBackDesign_->setMinimum(1);
+    sldBackDesign_->setMaximum(4);
+    sldBackDesign_->setValue(1);
+    backPreview_->setAttributes(&pctBackDesign_->surface(), CardSize::Normal, FaceDir::Down,
+                                Visibility::Single, sldBackDesign_->value());
+    centrePreview(*backPreview_, pctBackDesign_->surface());
+    backPreview_->draw();
+    describeBackDesign();
+    // Connected only now: setting the range and the first position is not the player's move.
+    connect(sldBackDesign_, &QSlider::valueChanged, this, &frmSkellowOptions::backDesignChosen);
+
+    chosenFaceDir_ = FaceDir::Up;
+    lblDeckDescription_->setText(QString::fromLatin1(deckChoices[0].description));
+    chosenDckType_ = DeckType::Standard;
+    chosenSortOrder_ = SortOrder::Natural;
+    chosenInPile_ = false;
+}
+
+void frmSkellowOptions::centrePreview(Card& preview, const PictureSurface& surface) {
+    const std::int32_t width = preview.x2() - preview.x1() + 1;
+    const std::int32_t height = preview.y2() - preview.y1() + 1;
+    preview.setPosition(float((double(surface.width()) - width) / 2),
+                        float((double(surface.height()) - height) / 2), Align::Near, Align::Near);
+}
+
+void frmSkellowOptions::cardSizeChosen(CardSize size) {
+    sizePreview_->setAttributes(&pctCardSize_->surface(), size, FaceDir::Up, Visibility::Single, 1);
+    centrePreview(*sizePreview_, pctCardSize_->surface());
+    pctCardSize_->surface().clear();
+    sizePreview_->draw();
+    describeSizePreview();
+}
+
+void frmSkellowOptions::backDesignChosen() {
+    // Drawn over the last back in the same place; nothing is cleared or moved.
+    backPreview_->setAttributes(&pctBackDesign_->surface(), CardSize::Normal, FaceDir::Down,
+                                Visibility::Single, sldBackDesign_->value());
+    backPreview_->draw();
+    describeBackDesign();
+}
+
+// The previews are pictures without a caption: their names say what they show.
+void frmSkellowOptions::describeSizePreview() {
+    pctCardSize_->setAccessibleName(
+        QStringLiteral("Card size preview: %1, %2 size")
+            .arg(QString::fromStdString(sizePreview_->getStr()), sizeWord(sizePreview_->size())));
+}
+
+void frmSkellowOptions::describeBackDesign() {
+    const QString design = QStringLiteral("Back design %1 of %2")
+                               .arg(backPreview_->backStyle())
+                               .arg(sldBackDesign_->maximum());
+    pctBackDesign_->setAccessibleName(design);
+    sldBackDesign_->setAccessibleDescription(design);
+}
+
+void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckType) {
+    lblDeckDescription_->setText(description);
+    chosenDckType_ = dckType;
+}
+
+void frmSkellowOptions::buildPreviewsAhead() {
+    // The two pictures Load draws, found as Load finds them; they are built while the controls
+    // are made, and Load waits for any still in hand.
+    PictureForecast::NotingSurface notes(previewRect().size(), devicePixelRatioF());
+    Card ace;
+    ace.setAttributes(&notes, CardSize::Normal, FaceDir::Up, Visibility::Single, 1);
+    ace.setRankAndSuit(rank::ace, suit::spade);
+    centrePreview(ace, notes);
+    ace.draw();
+    Card back;
+    back.setAttributes(&notes, CardSize::Normal, FaceDir::Down, Visibility::Single, 1);
+    centrePreview(back, notes);
+    back.draw();
+    builder_ = std::make_unique<PictureBuilder>();
+    builder_->want(notes.pictures);
+}
+
+void frmSkellowOptions::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Once the dialog is on screen, its idle time is the table's.
+    if (!lookingAhead_) {
+        lookingAhead_ = true;
+        lookAhead();
+    }
+}
+
+void frmSkellowOptions::lookAhead() {
+    if (!lookingAhead_) return;
+    builder_->want(PictureForecast::picturesOfGame(
+        frmSkellow::tableGeometry().size(), devicePixelRatioF(), sizePreview_->size(),
+        backPreview_->backStyle(), chosenFaceDir_, chosenDckType_, chosenSortOrder_,
+        chosenInPile_));
+}
+
+void frmSkellowOptions::play() {
+    // What is still to build goes in the order the table paints it, on this thread.
+    if (builder_) builder_->want({});
+    hide();
+    // Copies: the set-up closes this dialog.
+    const StartGame start = startGame_;
+    start(sizePreview_->size(), backPreview_->backStyle(), chosenFaceDir_, chosenDckType_,
+          chosenSortOrder_, chosenInPile_);
+}
+
+void frmSkellowOptions::exit() {
+    hide();
+    MainMod::endProgram();
+}
+
+void frmSkellowOptions::reject() {
+    cmdExit_->click();
+}
+
+void frmSkellowOptions::closeEvent(QCloseEvent* event) {
+    event->accept();
+    MainMod::endProgram();
+}

@@ -1,0 +1,29 @@
+#include "art/CardArt.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/QtMessageBox.h"
+#include "shell/game/GameState.h"
+#include "shell/windows/MainMod.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(programTitle));
+    QApplication::setWindowIcon(art::programIcon());
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("org.skellow.Skellow")); // matches the windows to the menu entry
+    // The program ends through its windows' Exit and close boxes only.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtMessageBox messageBox;
+    installMessageBox(&messageBox);
+
+    MainMod::Main();
+    const int result = QApplication::exec();
+
+    // The game goes before the windows it was painted on, and both before the application.
+    MainMod::resetGame();
+    MainMod::unloadWindows();
+    installMessageBox(nullptr);
+    return result;
+}

@@ -1,0 +1,195 @@
+#include "shell/windows/WindowTest.h"
+
+#include "cards/CardImages.h"
+#include "platform/qt/PictureBuilder.h"
+#include "platform/qt/PictureCache.h"
+#include "platform/qt/RetainedImage.h"
+#include "shell/game/GameSetup.h"
+#include "shell/windows/PictureForecast.h"
+
+#include <QDeadlineTimer>
+#include <QSlider>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Key = PictureCache::Key;
+
+// Paints on the table window's own surface and notes every picture at the size the surface
+// renders it.
+class PictureLog final : public PictureSurface {
+public:
+    explicit PictureLog(RetainedImage& table) : table_(table) {}
+
+    float width() const override { return table_.width(); }
+    float height() const override { return table_.height(); }
+    Colour backColor() const override { return table_.backColor(); }
+    Colour foreColor() const override { return table_.foreColor(); }
+
+    void clear() override { table_.clear(); }
+    void paintPicture(const Picture& p, float x, float y, float w, float h) override {
+        table_.paintPicture(p, x, y, w, h);
+        const QRect device =
+            RetainedImage::pictureRect(x, y, w, h, table_.logicalSize(), table_.devicePixelRatio());
+        const Key key{p.index, device.size()};
+        if (std::find(painted.begin(), painted.end(), key) == painted.end()) painted.push_back(key);
+    }
+    void drawLine(float x1, float y1, float x2, float y2, Colour c) override {
+        table_.drawLine(x1, y1, x2, y2, c);
+    }
+    void drawFrame(float x1, float y1, float x2, float y2, Colour c) override {
+        table_.drawFrame(x1, y1, x2, y2, c);
+    }
+    void fillRect(float x1, float y1, float x2, float y2, Colour c) override {
+        table_.fillRect(x1, y1, x2, y2, c);
+    }
+    void drawCircle(float x, float y, float r, Colour c) override { table_.drawCircle(x, y, r, c); }
+
+    std::vector<Key> painted;
+
+private:
+    RetainedImage& table_;
+};
+
+struct Game {
+    CardSize size;
+    std::int32_t backStyle;
+    FaceDir faceDir;
+    DeckType dckType;
+    SortOrder sortOrder;
+    bool inPile;
+};
+
+std::ostream& operator<<(std::ostream& out, const Game& g) {
+    return out << "{size " << code(g.size) << ", back " << g.backStyle << ", face "
+               << code(g.faceDir) << ", deck " << code(g.dckType) << ", order " << code(g.sortOrder)
+               << ", pile " << g.inPile << "}";
+}
+
+std::vector<Key> forecastOf(const Game& g, qreal ratio) {
+    return PictureForecast::picturesOfGame(frmSkellow::tableGeometry().size(), ratio, g.size,
+                                           g.backStyle, g.faceDir, g.dckType, g.sortOrder,
+                                           g.inPile);
+}
+
+bool contains(const std::vector<Key>& keys, const Key& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// The forecast the options dialog makes, against what the set-up really paints on the table
+// window: the same pictures at the same sizes, or, for a shuffled deck, at least those.
+class ForecastTest : public WindowTest, public testing::WithParamInterface<Game> {};
+
+TEST_P(ForecastTest, NamesEveryPictureTheTablePaints) {
+    const Game g = GetParam();
+    frmSkellow& window = MainMod::tableWindow();
+    window.show();
+    RetainedImage& surface = window.picTable().surface();
+    PictureLog log(surface);
+    std::shared_ptr<CardTracker> tracker;
+    std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
+    MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, log, g.size,
+                       g.backStyle, g.faceDir, g.dckType, g.sortOrder, g.inPile);
+    ASSERT_FALSE(log.painted.empty());
+
+    const std::vector<Key> forecast = forecastOf(g, surface.devicePixelRatio());
+    if (g.sortOrder == SortOrder::Shuffled) {
+        for (const Key& key : log.painted)
+            EXPECT_TRUE(contains(forecast, key))
+                << "picture " << key.index << " at " << key.devicePixels.width() << "x"
+                << key.devicePixels.height() << " not foreseen";
+    } else {
+        EXPECT_EQ(forecast, log.painted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ForecastTest,
+    testing::Values(
+        // The dialog's defaults; the double deck's third row is a pixel lower.
+        Game{CardSize::Normal, 1, FaceDir::Up, DeckType::Standard, SortOrder::Natural, false},
+        Game{CardSize::Normal, 3, FaceDir::Up, DeckType::Double, SortOrder::Natural, false},
+        // Face down shows only the back; a pile only its top card.
+        Game{CardSize::Small, 2, FaceDir::Down, DeckType::StandardWithJokers,
+             SortOrder::SuitRankAscending, false},
+        Game{CardSize::Medium, 4, FaceDir::Up, DeckType::Pinochle, SortOrder::RankSuitDescending,
+             true},
+        // Shuffled, any card may come anywhere, on top of the pile too.
+        Game{CardSize::Normal, 1, FaceDir::Up, DeckType::StandardWithJokers, SortOrder::Shuffled,
+             false},
+        Game{CardSize::Medium, 2, FaceDir::Up, DeckType::Deck24, SortOrder::Shuffled, true}));
+
+// Pictures a builder made on its own thread, against the same pictures rendered on this one.
+TEST(PictureBuilderTest, BuildsThePicturesTheWindowThreadWouldRender) {
+    // Sizes no other picture of the run is rendered at, in caches of their own.
+    const std::vector<Key> keys{{1, {97, 151}},  {45, {97, 151}}, {50, {61, 95}},
+                                {53, {70, 109}}, {56, {83, 128}}, {29, {160, 249}}};
+    PictureCache built, rendered;
+    {
+        PictureBuilder builder(built);
+        builder.want(keys);
+        builder.waitUntilDone();
+        for (const Key& key : keys)
+            EXPECT_TRUE(built.holds(key.index, key.devicePixels)) << key.index;
+    }
+    for (const Key& key : keys) {
+        const QImage& ahead = built.picture(key.index, key.devicePixels);
+        ASSERT_FALSE(ahead.isNull()) << key.index;
+        EXPECT_EQ(ahead, rendered.picture(key.index, key.devicePixels)) << key.index;
+    }
+}
+
+TEST(PictureBuilderTest, ANewWishReplacesTheOldAndAnEndedBuilderStops) {
+    std::vector<Key> many;
+    for (int index = 1; index <= CardImages::count; ++index)
+        many.push_back({index, {90, 140}});
+    const std::vector<Key> few{{57, {40, 62}}, {12, {40, 62}}};
+    PictureCache cache;
+    {
+        PictureBuilder builder(cache);
+        builder.want(many);
+        builder.want(few);
+        builder.waitUntilDone();
+        for (const Key& key : few)
+            EXPECT_TRUE(cache.holds(key.index, key.devicePixels)) << key.index;
+        builder.want(many);
+    }
+    // Ended at once: at most the pictures in hand were built, not the whole set.
+    const auto kept = std::count_if(many.begin(), many.end(), [&](const Key& key) {
+        return cache.holds(key.index, key.devicePixels);
+    });
+    EXPECT_LT(kept, 10);
+}
+
+// Once on screen, the dialog has the pictures of the game its choices make built while the
+// player is still choosing.
+TEST_F(OptionsWindowTest, BuildsTheTablesPicturesBeforePlay) {
+    const std::vector<Key> wanted = forecastOf(
+        {CardSize::Medium, 4, FaceDir::Down, DeckType::BigPinochle, SortOrder::Natural, true},
+        dialog().devicePixelRatioF());
+    const auto allKept = [&] {
+        return std::all_of(wanted.begin(), wanted.end(), [](const Key& key) {
+            return PictureCache::shared().holds(key.index, key.devicePixels);
+        });
+    };
+    ASSERT_FALSE(wanted.empty());
+    ASSERT_FALSE(allKept());
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    click(control(dialog(), "optCardMedium"));
+    click(control(dialog(), "optFaceDown"));
+    click(control(dialog(), "optDeckBigPinochle"));
+    click(control(dialog(), "optLayoutInPile"));
+    control<QSlider>(dialog(), "sldBackDesign").setValue(4);
+    // A wait for the worker, however slow the machine, not a measure of its speed.
+    QDeadlineTimer deadline(60000);
+    while (!allKept() && !deadline.hasExpired())
+        QTest::qWait(10);
+    EXPECT_TRUE(allKept());
+    EXPECT_TRUE(starts.empty()) << "built without Play";
+}
+
+} // namespace
