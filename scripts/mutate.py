@@ -1,5 +1,5 @@
-"""Mutation testing of the game logic: small faults put into the core's sources one at a time,
-each built and run against the tests that need only the core. A mutant the tests let pass is a
+"""Mutation testing of the game logic: small faults put into the core's sources and headers one
+at a time, each built and run against the tests that need only the core. A mutant the tests let pass is a
 change no test notices; scripts/mutate runs this with the set-up done.
 
 The tree is never written: every lane works on a scratch copy under build-mutate/, so an
@@ -7,6 +7,7 @@ interrupted run leaves the sources as they were (the next run brings the copies 
 """
 
 import argparse
+import hashlib
 import os
 import queue
 import re
@@ -39,14 +40,32 @@ class Mutant:
 # Finding what to mutate and what to run
 
 
-def core_sources():
-    """The sources of skellow_core as the top CMakeLists.txt lists them."""
-    text = (ROOT / "CMakeLists.txt").read_text()
-    found = re.search(r"add_library\(\s*skellow_core\b([^)]*)\)", text)
-    if not found:
-        sys.exit("mutate: no skellow_core library in CMakeLists.txt")
-    words = re.sub(r"#.*", "", found.group(1)).split()
-    return [w for w in words if w not in ("STATIC", "SHARED", "OBJECT") and w.endswith(".cpp")]
+def core_folders():
+    """The folders of the game logic and their libraries, as each folder's CMakeLists.txt
+    declares it with skellow_core_folder(NAME SOURCES...): {folder: (target, [sources])}, the
+    folder and the sources relative to the root."""
+    folders = {}
+    for cmake in sorted(ROOT.rglob("CMakeLists.txt")):
+        relative = cmake.parent.relative_to(ROOT)
+        if relative.parts and (relative.parts[0].startswith("build") or relative.parts[0] == "tests"):
+            continue
+        text = re.sub(r"#.*", "", cmake.read_text())
+        for name, words in re.findall(r"skellow_core_folder\(\s*(\w+)([^)]*)\)", text):
+            sources = [str(relative / w) for w in words.split() if w.endswith(".cpp")]
+            folders[str(relative)] = (name, sources)
+    if not folders:
+        sys.exit("mutate: no skellow_core_folder() in any CMakeLists.txt")
+    return folders
+
+
+def core_files(folders):
+    """What may be mutated: every source of the game logic and every header beside them, where
+    inline functions and templates hold logic too."""
+    files = []
+    for folder, (_, sources) in folders.items():
+        files += sources
+        files += sorted(str(h.relative_to(ROOT)) for h in (ROOT / folder).glob("*.h"))
+    return files
 
 
 def core_test_binaries():
@@ -364,8 +383,14 @@ def sync_copy(source, copy):
 
 
 class Lane:
-    def __init__(self, number, binaries, jobs):
+    def __init__(self, number, binaries, jobs, folders):
         self.number = number
+        # Where each core source's object lies in the build.
+        self.object_paths = {}
+        for folder, (target, sources) in folders.items():
+            for source in sources:
+                self.object_paths[source] = (Path(folder) / "CMakeFiles" / f"{target}.dir" /
+                                             (Path(source).name + ".o"))
         self.src = SCRATCH / f"lane-{number}" / "src"
         self.build = SCRATCH / f"lane-{number}" / "build"
         self.binaries = binaries
@@ -378,8 +403,17 @@ class Lane:
         # Present while the lane's build may hold objects of mutants.
         self.dirty = SCRATCH / f"lane-{number}" / "mutating"
 
-    def object_of(self, path):
-        return self.build / "CMakeFiles" / "skellow_core.dir" / (path + ".o")
+    def outputs_of(self, path):
+        """What a change to the file can alter: a source's own object; for a header, every
+        core object and the test binaries, which include headers too."""
+        if path in self.object_paths:
+            return [self.build / self.object_paths[path]]
+        return ([self.build / o for o in self.object_paths.values()] +
+                [self.build / folder / name for name, folder in self.binaries])
+
+    def outputs(self, path):
+        return [hashlib.sha256(o.read_bytes()).digest() if o.exists() else None
+                for o in self.outputs_of(path)]
 
     def prepare(self, files, sources):
         self.src.mkdir(parents=True, exist_ok=True)
@@ -401,8 +435,7 @@ class Lane:
         self.dirty.unlink(missing_ok=True)
         for path in files:
             self.originals[path] = (self.src / path).read_bytes()
-            obj = self.object_of(path)
-            self.objects[path] = obj.read_bytes() if obj.exists() else None
+            self.objects[path] = self.outputs(path)
         return None
 
     def compile(self, log, jobs=2):
@@ -436,8 +469,8 @@ class Lane:
         with open(self.log, "w") as log:
             if self.compile(log) != 0:
                 return "no build"
-        obj = self.object_of(mutant.file)
-        if self.objects[mutant.file] is not None and obj.read_bytes() == self.objects[mutant.file]:
+        before = self.objects[mutant.file]
+        if None not in before and self.outputs(mutant.file) == before:
             return "same code"
         return self.test(timeout)
 
@@ -450,7 +483,7 @@ def main():
         prog="scripts/mutate",
         description="Mutation testing of skellow_core against the tests that need only the core.")
     parser.add_argument("files", nargs="*", metavar="FILE",
-                        help="core sources to mutate (default: every source of skellow_core)")
+                        help="core files to mutate (default: every source and header of skellow_core)")
     default_lanes = max(1, min(4, (os.cpu_count() or 2) // 2))
     parser.add_argument("-j", "--lanes", type=int, default=default_lanes,
                         help=f"builds working at once (default {default_lanes})")
@@ -461,16 +494,18 @@ def main():
     parser.add_argument("-v", "--verbose", action="store_true", help="print every mutant's fate")
     args = parser.parse_args()
 
-    sources = core_sources()
+    folders = core_folders()
+    sources = [s for _, folder_sources in folders.values() for s in folder_sources]
+    every = core_files(folders)
     if args.files:
         files = []
         for f in args.files:
             relative = os.path.relpath(os.path.abspath(f), ROOT)
-            if relative not in sources:
-                sys.exit(f"mutate: {f} is not a source of skellow_core ({', '.join(sources)})")
+            if relative not in every:
+                sys.exit(f"mutate: {f} is not a file of skellow_core ({', '.join(every)})")
             files.append(relative)
     else:
-        files = sources
+        files = every
     mutants = [m for path in files for m in mutants_of(path)]
     if args.list:
         for m in mutants:
@@ -483,7 +518,7 @@ def main():
         sys.exit("mutate: no test binary links only skellow_core")
     lanes_count = max(1, min(args.lanes, len(mutants)))
     jobs = max(1, (os.cpu_count() or 2) // lanes_count)
-    lanes = [Lane(n, binaries, jobs) for n in range(lanes_count)]
+    lanes = [Lane(n, binaries, jobs, folders) for n in range(lanes_count)]
 
     def interrupted(signum, frame):
         stopping.set()
@@ -582,7 +617,7 @@ def main():
         print(f"{m.file}:{m.line}:{m.column}: {m.change}")
     folders = {}
     for m, f in counted:
-        folder = m.file.split("/")[0]
+        folder = os.path.dirname(m.file)
         k, n = folders.get(folder, (0, 0))
         folders[folder] = (k + (f != "passed"), n + 1)
     for folder, (k, n) in sorted(folders.items()):
