@@ -23,7 +23,7 @@ CardTracker& tracker() {
 }
 
 void pickUp() {
-    TableEvents::pointerPressed(tracker(), 1, float(grip.x()), float(grip.y()));
+    TableEvents::pointerPressed(tracker(), PointerButton::Left, float(grip.x()), float(grip.y()));
     if (!tracker().moveInProg()) throw std::logic_error("no card under the grip point");
 }
 

@@ -13,7 +13,7 @@ namespace {
 void BM_KeyStep(benchmark::State& state) {
     RetainedImage surface(BenchTable::logicalSize, 1, BenchTable::back, BenchTable::fore);
     BenchTable::setUp(surface, false);
-    TablePointer keys;
+    TablePointer keys{MainMod::game()};
     keys.goHome();
     bool back = false;
     for (auto _ : state) {

@@ -23,6 +23,9 @@ public:
     std::int32_t y2() const;
 
     Visibility visible() const { return visible_; }
+    // Shown on its surface, as a single card or a pile: only such a card is painted, outlined
+    // and erased, and only such a card can a press find.
+    bool isShown() const { return visible_ == Visibility::Single || visible_ == Visibility::Pile; }
     bool joker() const { return joker_; }
     CardSize size() const { return size_; }
     std::int32_t backStyle() const { return backStyle_; }
@@ -53,7 +56,6 @@ public:
     void undraw();
 
 private:
-    bool isShown() const { return visible_ == Visibility::Single || visible_ == Visibility::Pile; }
     // A pile card is named and drawn after its pack's top card. Defined with the pile cards, in
     // packs/PileCard.cpp, as they need the pack.
     std::string pileName() const;

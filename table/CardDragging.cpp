@@ -35,13 +35,31 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
     // with no button down (a message box took the release) makes the pile current with the
     // move still in progress; moving it would lift the pile off the table.
     if (curCard_->visible() != Visibility::Single) return;
-    const float w = picture_ ? picture_->width() : 0;
-    const float h = picture_ ? picture_->height() : 0;
     // The card does not follow the pointer beyond the margin: it is dropped where it lies.
-    if (mouseX < 0 || mouseX > w - dragMargin || mouseY < 0 || mouseY > h - dragMargin) {
+    if (beyondMargin(mouseX, mouseY)) {
         endCurCardMove();
         return;
     }
+    const auto [x, y] = cornerFor(mouseX, mouseY);
+    curCard_->undraw();
+    removeAt(static_cast<std::size_t>(curIndex_ - 1));
+    drawOutlines();
+    placeOnTable(x, y);
+    curCard_->draw();
+    cards_.push_back(curCard_);
+    curIndex_ = static_cast<std::int16_t>(cards_.size());
+    moveInProg_ = false;
+}
+
+bool CardTracker::beyondMargin(float mouseX, float mouseY) const {
+    const float w = picture_ ? picture_->width() : 0;
+    const float h = picture_ ? picture_->height() : 0;
+    return mouseX < 0 || mouseX > w - dragMargin || mouseY < 0 || mouseY > h - dragMargin;
+}
+
+std::pair<float, float> CardTracker::cornerFor(float mouseX, float mouseY) const {
+    float x = mouseX - offsetX_;
+    float y = mouseY - offsetY_;
     // A drag restarted beyond the margin keeps its grip from out there, which could carry the
     // card wholly off the table and out of reach. Such a card stops with a quarter of its width
     // and height still on the table, where it can be seen and pressed; a card held by a point
@@ -51,32 +69,34 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
     // A twip either way is the rounding of the corners the grip is measured from.
     const bool farGrip =
         offsetX_ < -1 || offsetX_ > spanX + 1 || offsetY_ < -1 || offsetY_ > spanY + 1;
-    float x = mouseX - offsetX_;
-    float y = mouseY - offsetY_;
     if (farGrip) {
+        const float w = picture_ ? picture_->width() : 0;
+        const float h = picture_ ? picture_->height() : 0;
         const float quarterX = std::ceil((spanX + 1) / 4);
         const float quarterY = std::ceil((spanY + 1) / 4);
         x = std::max(quarterX - (spanX + 1), std::min(x, w - quarterX));
         y = std::max(quarterY - (spanY + 1), std::min(y, h - quarterY));
     }
-    curCard_->undraw();
-    removeAt(static_cast<std::size_t>(curIndex_ - 1));
+    return {x, y};
+}
+
+// The other cards as outlines, yellow where the dragged card covered them.
+void CardTracker::drawOutlines() {
     for (const auto& card : cards_) {
         if (cardsOverlap(*card, *curCard_))
             card->drawOutline(colours::yellow, true);
         else
             card->drawOutline(colours::blue, false);
     }
+}
+
+void CardTracker::placeOnTable(float x, float y) {
     curCard_->setPosition(x, y, Align::Near, Align::Near);
     // The grip is measured from the rounded corner, so a card lying at a half twip can round
     // its last column or row off the table; it moves back as far as keeps that on it.
     if (curCard_->x2() < 0 || curCard_->y2() < 0)
         curCard_->setPosition(x - float(std::min(curCard_->x2(), 0)),
                               y - float(std::min(curCard_->y2(), 0)), Align::Near, Align::Near);
-    curCard_->draw();
-    cards_.push_back(curCard_);
-    curIndex_ = static_cast<std::int16_t>(cards_.size());
-    moveInProg_ = false;
 }
 
 void CardTracker::endCurCardMove() {

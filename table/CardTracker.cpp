@@ -1,6 +1,7 @@
 #include "table/CardTracker.h"
 
 #include "cards/Card.h"
+#include "packs/CardPack.h"
 #include "table/CardGeometry.h"
 
 void CardTracker::addExistingCard(std::shared_ptr<Card> crd) {
@@ -31,14 +32,36 @@ void CardTracker::addSingleCard(std::shared_ptr<Card> card, float x, float y, Ca
 
 std::shared_ptr<Card> CardTracker::identifyCard(float x, float y) {
     clearCurrent();
-    // The last hit wins: it lies highest in the stacking order.
-    for (std::size_t position = 0; position < cards_.size(); ++position) {
-        const Card& card = *cards_[position];
-        const bool findable =
-            card.visible() == Visibility::Single || card.visible() == Visibility::Pile;
-        if (findable && pointOnCard(x, y, card)) setCurrent(cards_[position], position);
-    }
+    if (const auto position = positionAt(x, y)) setCurrent(cards_[*position], *position);
     return curCard_;
+}
+
+std::shared_ptr<Card> CardTracker::cardAt(float x, float y) const {
+    const auto position = positionAt(x, y);
+    return position ? cards_[*position] : nullptr;
+}
+
+std::optional<std::size_t> CardTracker::positionAt(float x, float y) const {
+    // From the top down: the first hit lies highest in the stacking order.
+    for (std::size_t position = cards_.size(); position-- > 0;) {
+        const Card& card = *cards_[position];
+        if (card.isShown() && pointOnCard(x, y, card)) return position;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Card> CardTracker::pileCardOf(const CardPack& pack) const {
+    for (const auto& card : cards_)
+        if (card->visible() == Visibility::Pile && card->pack().get() == &pack) return card;
+    return nullptr;
+}
+
+std::shared_ptr<Card> CardTracker::pileCardWithTop(const Card& card) const {
+    for (const auto& pile : cards_)
+        if (pile->visible() == Visibility::Pile && pile->pack() &&
+            pile->pack()->seeTopCard().get() == &card)
+            return pile;
+    return nullptr;
 }
 
 void CardTracker::bringCurCardToTop() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class Card;
@@ -32,8 +34,14 @@ public:
     void addPileCard(float x, float y, CardSize size, std::shared_ptr<CardPack> pack,
                      Align xAlign = Align::Near, Align yAlign = Align::Near);
 
-    // The topmost findable card under the point, which becomes the current card (or none).
+    // The topmost shown card under the point, which becomes the current card (or none).
     std::shared_ptr<Card> identifyCard(float x, float y);
+    // The card a press at the point finds, without making it the current card.
+    std::shared_ptr<Card> cardAt(float x, float y) const;
+    // The pile card on the table that stands for the pack, if any.
+    std::shared_ptr<Card> pileCardOf(const CardPack& pack) const;
+    // The pile card on the table whose pack has the card on top, if any.
+    std::shared_ptr<Card> pileCardWithTop(const Card& card) const;
     void bringCurCardToTop();
     // Turns the current card over and paints the cards lying above it over it again.
     void flipCurCard();
@@ -58,7 +66,15 @@ private:
     // Gives a card that has its identity the rest of a single card, lays it on top, draws it.
     void addSingleCard(std::shared_ptr<Card> card, float x, float y, CardSize size, FaceDir faceDir,
                        std::int32_t backStyle);
+    // The steps of a drag's move: whether the pointer has gone beyond the margin, where the
+    // dragged card's corner goes, the others drawn as outlines, the card put down.
+    bool beyondMargin(float mouseX, float mouseY) const;
+    std::pair<float, float> cornerFor(float mouseX, float mouseY) const;
+    void drawOutlines();
+    void placeOnTable(float x, float y);
     std::shared_ptr<Card> findDropPile(const Card& crd) const;
+    // Where in the stacking order the card a press at the point finds lies.
+    std::optional<std::size_t> positionAt(float x, float y) const;
     void setCurrent(std::shared_ptr<Card> crd, std::size_t position);
     void clearCurrent();
     void removeAt(std::size_t position);

@@ -52,9 +52,9 @@ std::vector<Place> of(const CardTracker& tracker) {
     std::vector<Place> order;
     const auto within = VisibleArea::reach(tracker);
     for (const auto& card : tracker.cards()) {
+        // Only a card with a spot within reach can be pointed at.
         auto parts = VisibleArea::of(tracker, *card);
-        const auto spot = VisibleArea::spotIn(parts, within);
-        if (spot) order.push_back({card, std::move(parts), *spot, 0});
+        if (VisibleArea::spotIn(parts, within)) order.push_back({card, std::move(parts), 0});
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const Place& a, const Place& b) { return topOf(a) < topOf(b); });

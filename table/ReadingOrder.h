@@ -18,7 +18,6 @@ namespace ReadingOrder {
 struct Place {
     std::shared_ptr<Card> card;
     std::vector<VisibleArea::Rect> parts; // what of it can be seen
-    VisibleArea::Point spot;              // where to point at it
     int line;                             // 0 for the top line
 };
 

@@ -2,7 +2,6 @@
 
 #include "cards/Card.h"
 #include "platform/PictureSurface.h"
-#include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 
 #include <algorithm>
@@ -11,10 +10,6 @@
 namespace VisibleArea {
 
 namespace {
-
-bool findable(const Card& card) {
-    return card.visible() == Visibility::Single || card.visible() == Visibility::Pile;
-}
 
 Rect boundsOf(const Card& card) {
     return {card.x1(), card.y1(), card.x2(), card.y2()};
@@ -55,7 +50,7 @@ long long areaOf(const Rect& r) {
 
 std::vector<Rect> of(const CardTracker& tracker, const Card& card) {
     const auto onTable = intersection(boundsOf(card), tableOf(tracker));
-    if (!onTable || !findable(card)) return {};
+    if (!onTable || !card.isShown()) return {};
     std::vector<Rect> parts{*onTable};
     const auto& cards = tracker.cards();
     auto above = std::find_if(cards.begin(), cards.end(),
@@ -63,7 +58,7 @@ std::vector<Rect> of(const CardTracker& tracker, const Card& card) {
     if (above == cards.end()) return {};
     std::vector<Rect> left;
     for (++above; above != cards.end() && !parts.empty(); ++above) {
-        if (!findable(**above)) continue;
+        if (!(*above)->isShown()) continue;
         left.clear();
         for (const Rect& part : parts)
             subtract(part, boundsOf(**above), left);
@@ -92,13 +87,6 @@ std::optional<Point> spotIn(const std::vector<Rect>& parts, const Rect& within) 
     if (!largest) return std::nullopt;
     return Point{float(largest->x1 + (largest->x2 - largest->x1) / 2),
                  float(largest->y1 + (largest->y2 - largest->y1) / 2)};
-}
-
-std::shared_ptr<Card> cardAt(const CardTracker& tracker, float x, float y) {
-    const auto& cards = tracker.cards();
-    for (auto card = cards.rbegin(); card != cards.rend(); ++card)
-        if (findable(**card) && pointOnCard(x, y, **card)) return *card;
-    return nullptr;
 }
 
 } // namespace VisibleArea

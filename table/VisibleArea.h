@@ -7,7 +7,7 @@
 class Card;
 class CardTracker;
 
-// What of a card can be seen and pointed at: the parts of it that no findable card above it
+// What of a card can be seen and pointed at: the parts of it that no shown card above it
 // in the stacking order covers, within the table. This is where a press finds the card.
 namespace VisibleArea {
 
@@ -30,7 +30,5 @@ Rect reach(const CardTracker& tracker);
 std::optional<Point> spotOf(const CardTracker& tracker, const Card& card);
 // The same for parts already found, within the reach given.
 std::optional<Point> spotIn(const std::vector<Rect>& parts, const Rect& within);
-// The card a press at the point finds, without making it the current card.
-std::shared_ptr<Card> cardAt(const CardTracker& tracker, float x, float y);
 
 } // namespace VisibleArea

@@ -21,11 +21,6 @@ void PictureBuilder::want(std::vector<PictureCache::Key> pictures) {
     changed_.notify_all();
 }
 
-void PictureBuilder::waitUntilDone() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return wanted_.empty() && !building_; });
-}
-
 void PictureBuilder::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -33,12 +28,9 @@ void PictureBuilder::run() {
         if (stopping_) return;
         const PictureCache::Key next = wanted_.front();
         wanted_.pop_front();
-        building_ = true;
         lock.unlock();
         if (!cache_.holds(next.index, next.devicePixels))
             cache_.picture(next.index, next.devicePixels);
         lock.lock();
-        building_ = false;
-        changed_.notify_all();
     }
 }

@@ -21,8 +21,6 @@ public:
     // The pictures to build, in this order; replaces whatever was wished for before and is
     // not built yet. Those the cache holds already are passed over.
     void want(std::vector<PictureCache::Key> pictures);
-    // Waits until everything wished for is built.
-    void waitUntilDone();
 
 private:
     void run();
@@ -31,7 +29,6 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<PictureCache::Key> wanted_;
-    bool building_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

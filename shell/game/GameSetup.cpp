@@ -24,13 +24,11 @@ std::shared_ptr<CardPack> cornerPile(const std::shared_ptr<CardTracker>& tracker
 
 void setUpGame(PictureSurface& table, CardSize size, std::int32_t backStyle, FaceDir faceDir,
                DeckType dckType, SortOrder sortOrder, bool inPile) {
-    setUpGame({tableTracker, pileTopLeft, pileTopRight, pileBottomLeft, pileBottomRight}, table,
-              size, backStyle, faceDir, dckType, sortOrder, inPile);
+    setUpGame(game(), table, size, backStyle, faceDir, dckType, sortOrder, inPile);
 }
 
-void setUpGame(const GameHolders& game, PictureSurface& table, CardSize size,
-               std::int32_t backStyle, FaceDir faceDir, DeckType dckType, SortOrder sortOrder,
-               bool inPile) {
+void setUpGame(const Game& game, PictureSurface& table, CardSize size, std::int32_t backStyle,
+               FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile) {
     auto rules = std::make_shared<PileAccepterSkellow>();
     rules->setDckType(dckType);
 

@@ -5,9 +5,13 @@
 
 namespace MainMod {
 
+Game game() {
+    return {tableTracker, pileTopLeft, pileTopRight, pileBottomLeft, pileBottomRight};
+}
+
 std::int16_t numPileCards() {
     int total = 0;
-    for (const auto* pile : {&pileTopLeft, &pileTopRight, &pileBottomLeft, &pileBottomRight})
+    for (const auto* pile : game().corners())
         if (*pile) total += (*pile)->numCards();
     return static_cast<std::int16_t>(total);
 }

@@ -14,14 +14,15 @@ std::string identify(CardTracker& tracker, float x, float y) {
 
 } // namespace
 
-std::optional<std::string> pointerPressed(CardTracker& tracker, int button, float x, float y) {
+std::optional<std::string> pointerPressed(CardTracker& tracker, PointerButton button, float x,
+                                          float y) {
     // Only the left button drags. Another button pressed during a drag lets the card go as a
     // release there would, so that the press cannot hand the drag on to the card it finds.
-    if (button != 1) pointerReleased(tracker, x, y);
+    if (button != PointerButton::Left) pointerReleased(tracker, x, y);
     std::string label = identify(tracker, x, y);
-    if (button == 1)
+    if (button == PointerButton::Left)
         tracker.startCurCardMove(x, y);
-    else if (button == 2)
+    else if (button == PointerButton::Right)
         tracker.flipCurCard();
     return label;
 }

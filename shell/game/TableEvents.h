@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PointerButton.h"
+
 #include <optional>
 #include <string>
 
@@ -9,9 +11,10 @@ class CardTracker;
 // the text for the current-card label, or nothing when the label stays as it is.
 namespace TableEvents {
 
-// Button codes: 1 left, 2 right, 4 middle. Left starts a drag, right turns the card over,
-// any other only names the card; any but the left first drops a dragged card, as a release.
-std::optional<std::string> pointerPressed(CardTracker& tracker, int button, float x, float y);
+// Left starts a drag, right turns the card over, any other only names the card; any but the
+// left first drops a dragged card, as a release.
+std::optional<std::string> pointerPressed(CardTracker& tracker, PointerButton button, float x,
+                                          float y);
 // Drags the card while a move is in progress, else names the card under the pointer.
 std::optional<std::string> pointerMoved(CardTracker& tracker, float x, float y);
 // Any button drops a dragged card.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/PointerButton.h"
+#include "shell/game/GameState.h"
 #include "table/VisibleArea.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +12,6 @@
 class Card;
 class CardTracker;
 
-// The keys of the table.
 enum class TableKey {
     Left,
     Right,
@@ -26,19 +28,21 @@ enum class TableKey {
     Turn,   // turns the card under the pointer over
 };
 
-// The pointer the keyboard moves over the table of the game in MainMod. The mouse moves it
-// too, so that keys go on from where the mouse left off and both drive one and the same drag.
-// Keys only make the calls the mouse makes: a pointer move to a card names it, Space presses
-// or releases the left button there, a turn presses the right one.
+// The one pointer over a game's table, which the mouse and the keys both move, so that keys go
+// on from where the mouse left off and both drive one and the same drag. Keys only make the
+// calls the mouse makes: a pointer move to a card names it, Space presses or releases the left
+// button there, a turn presses the right one.
 class TablePointer {
 public:
+    explicit TablePointer(MainMod::Game game) : game_(game) {}
+
     // How far one arrow carries a card, and one with Shift.
     static constexpr float step = 150;
     static constexpr float smallStep = 15;
 
     // Each returns the text for the current-card label, or nothing when it stays.
     std::optional<std::string> keyPressed(TableKey key, bool shift);
-    std::optional<std::string> pointerPressed(int button, float x, float y);
+    std::optional<std::string> pointerPressed(PointerButton button, float x, float y);
     std::optional<std::string> pointerMoved(float x, float y);
     void pointerReleased(float x, float y);
 
@@ -50,7 +54,17 @@ public:
     std::vector<VisibleArea::Rect> markedParts() const;
 
 private:
+    CardTracker& tracker() const { return *game_.tracker; }
+    // Whether the card is the pile card of a corner.
+    bool isCorner(const Card& card) const;
+    std::shared_ptr<Card> cornerOf(TableKey key) const;
+
+    // Choosing: the key's place, when no card is carried.
     std::optional<std::string> choose(TableKey key);
+    std::shared_ptr<Card> stepFrom(TableKey arrow, const Card* under) const;
+    std::shared_ptr<Card> home() const;
+    std::shared_ptr<Card> end() const;
+
     std::optional<std::string> carry(TableKey key, bool shift);
     std::optional<std::string> moveTo(VisibleArea::Point to);
     std::optional<std::string> drop(VisibleArea::Point at);
@@ -61,6 +75,7 @@ private:
     VisibleArea::Point gripFor(float x, float y) const;
     void notePickUp(bool wasMoving);
 
+    MainMod::Game game_;
     VisibleArea::Point at_{0, 0};
     // The top-left corner the carried card had when it was picked up.
     VisibleArea::Point pickedUpAt_{0, 0};

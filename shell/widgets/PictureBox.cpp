@@ -1,6 +1,7 @@
 #include "shell/widgets/PictureBox.h"
 
 #include "cards/CardCodes.h"
+#include "platform/PointerButton.h"
 #include "shell/widgets/Legibility.h"
 
 #include <QAccessibleWidget>
@@ -10,23 +11,24 @@
 
 namespace {
 
-int buttonCode(Qt::MouseButton button) {
+PointerButton buttonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
-        return PictureBox::leftButton;
+        return PointerButton::Left;
     case Qt::RightButton:
-        return PictureBox::rightButton;
+        return PointerButton::Right;
     case Qt::MiddleButton:
-        return PictureBox::middleButton;
+        return PointerButton::Middle;
     default:
-        return 0;
+        return PointerButton::None;
     }
 }
 
 int buttonCodes(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? PictureBox::leftButton : 0) |
-           (buttons & Qt::RightButton ? PictureBox::rightButton : 0) |
-           (buttons & Qt::MiddleButton ? PictureBox::middleButton : 0);
+    int codes = 0;
+    for (const auto button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (buttons & button) codes |= int(buttonCode(button));
+    return codes;
 }
 
 bool shiftHeld(const QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PointerButton.h"
 #include "platform/qt/RetainedImage.h"
 
 #include <QAccessible>
@@ -17,11 +18,6 @@
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
-    // Button codes: 1 left, 2 right, 4 middle; 0 for any other button.
-    static constexpr int leftButton = 1;
-    static constexpr int rightButton = 2;
-    static constexpr int middleButton = 4;
-
     // Assistive technology sees the box in `role`: a still picture unless told otherwise.
     explicit PictureBox(QWidget* parent = nullptr, QAccessible::Role role = QAccessible::Graphic);
     ~PictureBox() override;
@@ -31,6 +27,8 @@ public:
     // The surface the cards paint on. It is kept at the size inside the frame and the device
     // pixel ratio; the size and the frame are set before it is first asked for.
     RetainedImage& surface();
+    // The surface if it has been made, without making it.
+    const RetainedImage* madeSurface() const { return surface_.get(); }
     // Surface colours from the palette roles the window chooses.
     void setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore);
     // While the box has the focus, a ring is shown around `area` (logical pixels) over the
@@ -39,9 +37,10 @@ public:
     QRegion focusMark() const { return focusMark_; }
 
 signals:
-    void pointerPressed(int button, bool shift, float x, float y);
+    // A move reports the buttons held as a mask of their codes.
+    void pointerPressed(PointerButton button, bool shift, float x, float y);
     void pointerMoved(int buttons, bool shift, float x, float y);
-    void pointerReleased(int button, bool shift, float x, float y);
+    void pointerReleased(PointerButton button, bool shift, float x, float y);
     // A key for the box: accepting the event keeps it from the window.
     void keyPressed(QKeyEvent* event);
     // The focus came to the box by Tab or Shift+Tab.

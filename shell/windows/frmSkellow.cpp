@@ -28,7 +28,7 @@ const char* const frmSkellow::helpText =
     "flip it (you cannot flip piles).";
 
 frmSkellow::frmSkellow(QWidget* parent)
-    : QDialog(parent), pointer_(std::make_unique<TablePointer>()) {
+    : QDialog(parent), pointer_(std::make_unique<TablePointer>(MainMod::game())) {
     setWindowFlags(Qt::Window);
     setWindowTitle(QString::fromLatin1(programTitle));
     setWindowIcon(art::programIcon());
@@ -128,12 +128,13 @@ void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {
     if (name) lblCurrentCard_->setText(QString::fromStdString(*name));
 }
 
-bool frmSkellow::holdsTheGame() {
-    return MainMod::tableTracker && MainMod::tableTracker->picture() == &picTable_->surface();
+bool frmSkellow::holdsTheGame() const {
+    return MainMod::tableTracker && picTable_->madeSurface() &&
+           MainMod::tableTracker->picture() == picTable_->madeSurface();
 }
 
 // The mouse moves the keyboard pointer too, and hides its mark until the next key.
-void frmSkellow::tablePressed(int button, bool, float x, float y) {
+void frmSkellow::tablePressed(PointerButton button, bool, float x, float y) {
     if (!holdsTheGame()) return;
     showCurrentCard(pointer_->pointerPressed(button, x, y));
     showFocusMark(false);
@@ -145,7 +146,7 @@ void frmSkellow::tableMoved(int, bool, float x, float y) {
     showFocusMark(false);
 }
 
-void frmSkellow::tableReleased(int, bool, float x, float y) {
+void frmSkellow::tableReleased(PointerButton, bool, float x, float y) {
     if (!holdsTheGame()) return;
     pointer_->pointerReleased(x, y);
     showFocusMark(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PointerButton.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -12,8 +14,9 @@ class QKeyEvent;
 class QLabel;
 
 // The game's window: the table the cards lie on, the name of the card under the pointer,
-// and About, Help and Exit. It keeps no state of its own; the pointer goes to the table's
-// tracker in the game state. A dialog shown as an ordinary window, so that Enter presses Exit.
+// and About, Help and Exit. The game lies in the game state; the window keeps only the one
+// pointer over its table, which mouse and keys move. A dialog shown as an ordinary window, so
+// that Enter presses Exit.
 class frmSkellow : public QDialog {
     Q_OBJECT
 public:
@@ -38,15 +41,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void tablePressed(int button, bool shift, float x, float y);
+    void tablePressed(PointerButton button, bool shift, float x, float y);
     void tableMoved(int buttons, bool shift, float x, float y);
-    void tableReleased(int button, bool shift, float x, float y);
+    void tableReleased(PointerButton button, bool shift, float x, float y);
     void tableKey(QKeyEvent* event);
     // The focus mark goes round the card under the keyboard pointer, or nowhere.
     void showFocusMark(bool shown);
     // Whether the game in MainMod lies on this window's table: a window loaded again after the
     // program's end holds none.
-    bool holdsTheGame();
+    bool holdsTheGame() const;
     void showCurrentCard(const std::optional<std::string>& name);
     static void alignBaselines(QLabel& caption, QLabel& value);
     void showAbout();

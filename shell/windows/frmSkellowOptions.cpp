@@ -32,10 +32,12 @@ struct Placement {
     int left, top, width, height;
 };
 
-struct Choice {
+// An option button and the code it chooses.
+template <typename Code> struct Choice {
     const char* name;
     const char* caption;
     Placement at;
+    Code code;
 };
 
 struct DeckChoice {
@@ -97,6 +99,22 @@ PictureBox* makePreview(QWidget* frame, const char* name) {
     return preview;
 }
 
+// The frame's option buttons, the one for `on` switched on, each telling `chosen` its code when
+// clicked; they take the places in the tab order from `firstTab` on.
+template <typename Code, std::size_t N>
+void addChoices(QWidget* frame, const std::array<Choice<Code>, N>& choices, Code on,
+                std::function<void(Code)> chosen, std::vector<QWidget*>& tabOrder,
+                std::size_t firstTab) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const Choice<Code>& choice = choices[i];
+        auto* option = makeOption(frame, choice.name, choice.caption, choice.at);
+        option->setChecked(choice.code == on);
+        QObject::connect(option, &QRadioButton::clicked, frame,
+                         [chosen, code = choice.code] { chosen(code); });
+        tabOrder[firstTab + i] = option;
+    }
+}
+
 QString sizeWord(CardSize size) {
     switch (size) {
     case CardSize::Small:
@@ -139,24 +157,37 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
 frmSkellowOptions::~frmSkellowOptions() = default;
 
 void frmSkellowOptions::createControls() {
-    std::vector<QWidget*> tabOrder(33, nullptr);
+    TabOrder tabOrder(33, nullptr);
+    createCardSize(tabOrder);
+    createBackDesign(tabOrder);
+    createCardOrder(tabOrder);
+    createFaceDirAndLayout(tabOrder);
+    createDeckType(tabOrder);
+    createButtons(tabOrder);
 
-    auto* fraCardSize = makeFrame(this, "fraCardSize", "Card Size", {120, 120, 2895, 2415});
-    const std::array<std::pair<Choice, CardSize>, 3> sizes{{
-        {{"optCardSmall", "Small", {240, 240, 855, 375}}, CardSize::Small},
-        {{"optCardMedium", "Medium", {240, 600, 1095, 375}}, CardSize::Medium},
-        {{"optCardNormal", "Normal", {240, 960, 975, 495}}, CardSize::Normal},
-    }};
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const auto& [choice, size] = sizes[i];
-        auto* option = makeOption(fraCardSize, choice.name, choice.caption, choice.at);
-        option->setChecked(size == CardSize::Normal);
-        connect(option, &QRadioButton::clicked, this,
-                [this, size = size] { cardSizeChosen(size); });
-        tabOrder[3 + i] = option;
+    QWidget* previous = nullptr;
+    for (QWidget* control : tabOrder) {
+        if (!control) continue;
+        if (previous) setTabOrder(previous, control);
+        previous = control;
     }
-    pctCardSize_ = makePreview(fraCardSize, "pctCardSize");
+    tabOrder[0]->setFocus();
+}
 
+void frmSkellowOptions::createCardSize(TabOrder& tabOrder) {
+    auto* fraCardSize = makeFrame(this, "fraCardSize", "Card Size", {120, 120, 2895, 2415});
+    const std::array<Choice<CardSize>, 3> sizes{{
+        {"optCardSmall", "Small", {240, 240, 855, 375}, CardSize::Small},
+        {"optCardMedium", "Medium", {240, 600, 1095, 375}, CardSize::Medium},
+        {"optCardNormal", "Normal", {240, 960, 975, 495}, CardSize::Normal},
+    }};
+    addChoices<CardSize>(
+        fraCardSize, sizes, CardSize::Normal, [this](CardSize size) { cardSizeChosen(size); },
+        tabOrder, 3);
+    pctCardSize_ = makePreview(fraCardSize, "pctCardSize");
+}
+
+void frmSkellowOptions::createBackDesign(TabOrder& tabOrder) {
     auto* fraBackDesign = makeFrame(this, "fraBackDesign", "Back Design", {3240, 120, 2895, 2415});
     sldBackDesign_ = new QSlider(Qt::Vertical, fraBackDesign);
     sldBackDesign_->setObjectName(QStringLiteral("sldBackDesign"));
@@ -172,50 +203,58 @@ void frmSkellowOptions::createControls() {
     sldBackDesign_->setAccessibleName(QStringLiteral("Back design"));
     tabOrder[7] = sldBackDesign_;
     pctBackDesign_ = makePreview(fraBackDesign, "pctBackDesign");
+}
 
+void frmSkellowOptions::createCardOrder(TabOrder& tabOrder) {
     // The long captions wrap onto two lines; at the desktop font's width the first line needs
     // 1770 twips and the second line 390 of height, so those four are widened to 1770 (they
     // still end inside the frame) and the two of 375 made 390 high.
     auto* fraCardOrder = makeFrame(this, "fraCardOrder", "Card Order", {6360, 120, 2055, 3495});
-    const std::array<std::pair<Choice, SortOrder>, 6> orders{{
-        {{"optNaturalOrder", "Natural", {240, 240, 1335, 375}}, SortOrder::Natural},
-        {{"optShuffled", "Shuffled", {240, 720, 1575, 375}}, SortOrder::Shuffled},
-        {{"optByRankSuitAsc", "By rank then suit, ascending", {240, 1200, 1770, 390}},
+    const std::array<Choice<SortOrder>, 6> orders{{
+        {"optNaturalOrder", "Natural", {240, 240, 1335, 375}, SortOrder::Natural},
+        {"optShuffled", "Shuffled", {240, 720, 1575, 375}, SortOrder::Shuffled},
+        {"optByRankSuitAsc",
+         "By rank then suit, ascending",
+         {240, 1200, 1770, 390},
          SortOrder::RankSuitAscending},
-        {{"optByRankSuitDesc", "By rank then suit, descending", {240, 1680, 1770, 495}},
+        {"optByRankSuitDesc",
+         "By rank then suit, descending",
+         {240, 1680, 1770, 495},
          SortOrder::RankSuitDescending},
-        {{"optBySuitRankAsc", "By suit then rank, ascending", {240, 2280, 1770, 495}},
+        {"optBySuitRankAsc",
+         "By suit then rank, ascending",
+         {240, 2280, 1770, 495},
          SortOrder::SuitRankAscending},
-        {{"optBySuitRankDesc", "By suit then rank, descending", {240, 2880, 1770, 390}},
+        {"optBySuitRankDesc",
+         "By suit then rank, descending",
+         {240, 2880, 1770, 390},
          SortOrder::SuitRankDescending},
     }};
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        const auto& [choice, order] = orders[i];
-        auto* option = makeOption(fraCardOrder, choice.name, choice.caption, choice.at);
-        option->setChecked(order == SortOrder::Natural);
-        connect(option, &QRadioButton::clicked, this,
-                [this, order = order] { chosenSortOrder_ = order; });
-        tabOrder[9 + i] = option;
-    }
+    addChoices<SortOrder>(
+        fraCardOrder, orders, SortOrder::Natural,
+        [this](SortOrder order) { chosenSortOrder_ = order; }, tabOrder, 9);
+}
 
+void frmSkellowOptions::createFaceDirAndLayout(TabOrder& tabOrder) {
     auto* fraFaceDir = makeFrame(this, "fraFaceDir", "Face Direction", {120, 2760, 1695, 1095});
-    auto* optFaceUp = makeOption(fraFaceDir, "optFaceUp", "Face Up", {240, 240, 1335, 375});
-    auto* optFaceDown = makeOption(fraFaceDir, "optFaceDown", "Face Down", {240, 600, 1335, 375});
-    optFaceUp->setChecked(true);
-    connect(optFaceUp, &QRadioButton::clicked, this, [this] { chosenFaceDir_ = FaceDir::Up; });
-    connect(optFaceDown, &QRadioButton::clicked, this, [this] { chosenFaceDir_ = FaceDir::Down; });
-    tabOrder[16] = optFaceUp;
-    tabOrder[17] = optFaceDown;
+    const std::array<Choice<FaceDir>, 2> faces{{
+        {"optFaceUp", "Face Up", {240, 240, 1335, 375}, FaceDir::Up},
+        {"optFaceDown", "Face Down", {240, 600, 1335, 375}, FaceDir::Down},
+    }};
+    addChoices<FaceDir>(
+        fraFaceDir, faces, FaceDir::Up, [this](FaceDir faceDir) { chosenFaceDir_ = faceDir; },
+        tabOrder, 16);
 
     auto* fraLayout = makeFrame(this, "fraLayout", "Card Layout", {120, 3960, 1695, 1095});
-    auto* optSpread = makeOption(fraLayout, "optLayoutSpread", "Spread", {240, 240, 1095, 375});
-    auto* optInPile = makeOption(fraLayout, "optLayoutInPile", "In Pile", {240, 600, 1215, 255});
-    optSpread->setChecked(true);
-    connect(optSpread, &QRadioButton::clicked, this, [this] { chosenInPile_ = false; });
-    connect(optInPile, &QRadioButton::clicked, this, [this] { chosenInPile_ = true; });
-    tabOrder[19] = optSpread;
-    tabOrder[20] = optInPile;
+    const std::array<Choice<bool>, 2> layouts{{
+        {"optLayoutSpread", "Spread", {240, 240, 1095, 375}, false},
+        {"optLayoutInPile", "In Pile", {240, 600, 1215, 255}, true},
+    }};
+    addChoices<bool>(
+        fraLayout, layouts, false, [this](bool inPile) { chosenInPile_ = inPile; }, tabOrder, 19);
+}
 
+void frmSkellowOptions::createDeckType(TabOrder& tabOrder) {
     auto* fraDeckType = makeFrame(this, "fraDeckType", "Deck Type", {2040, 2760, 4095, 2295});
     for (std::size_t i = 0; i < deckChoices.size(); ++i) {
         const DeckChoice& deck = deckChoices[i];
@@ -240,7 +279,9 @@ void frmSkellowOptions::createControls() {
     lightOrange.setColor(QPalette::Window, QColor(255, 224, 192));
     lightOrange.setColor(QPalette::WindowText, Qt::black);
     lblDeckDescription_->setPalette(lightOrange);
+}
 
+void frmSkellowOptions::createButtons(TabOrder& tabOrder) {
     cmdExit_ = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     place(*cmdExit_, 6360, 3720, 2055, 375);
@@ -255,14 +296,6 @@ void frmSkellowOptions::createControls() {
     cmdPlay->setDefault(true);
     connect(cmdPlay, &QPushButton::clicked, this, &frmSkellowOptions::play);
     tabOrder[0] = cmdPlay;
-
-    QWidget* previous = nullptr;
-    for (QWidget* control : tabOrder) {
-        if (!control) continue;
-        if (previous) setTabOrder(previous, control);
-        previous = control;
-    }
-    cmdPlay->setFocus();
 }
 
 void frmSkellowOptions::load() {
@@ -356,14 +389,14 @@ void frmSkellowOptions::buildPreviewsAhead() {
 void frmSkellowOptions::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // Once the dialog is on screen, its idle time is the table's.
-    if (!lookingAhead_) {
-        lookingAhead_ = true;
+    if (!paintedOnce_) {
+        paintedOnce_ = true;
         lookAhead();
     }
 }
 
 void frmSkellowOptions::lookAhead() {
-    if (!lookingAhead_) return;
+    if (!paintedOnce_) return;
     builder_->want(PictureForecast::picturesOfGame(
         frmSkellow::tableGeometry().size(), devicePixelRatioF(), sizePreview_->size(),
         backPreview_->backStyle(), chosenFaceDir_, chosenDckType_, chosenSortOrder_,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Card;
 class PictureBox;
@@ -45,7 +46,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    using TabOrder = std::vector<QWidget*>;
+    // The controls of each frame, and the buttons, each put in its place in the tab order.
     void createControls();
+    void createCardSize(TabOrder& tabOrder);
+    void createBackDesign(TabOrder& tabOrder);
+    void createCardOrder(TabOrder& tabOrder);
+    void createFaceDirAndLayout(TabOrder& tabOrder);
+    void createDeckType(TabOrder& tabOrder);
+    void createButtons(TabOrder& tabOrder);
     void load();
     void cardSizeChosen(CardSize size);
     void backDesignChosen();
@@ -79,5 +88,6 @@ private:
     // Builds the previews' pictures, then, from the first paint on, the table's, while the
     // player chooses.
     std::unique_ptr<PictureBuilder> builder_;
-    bool lookingAhead_ = false;
+    // The look-ahead waits for the dialog's first paint.
+    bool paintedOnce_ = false;
 };

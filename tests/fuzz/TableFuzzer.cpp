@@ -153,7 +153,7 @@ public:
             const auto next = nextToLay();
             if (!next) return;
             const auto& [card, from] = *next;
-            const auto pile = Player::pileCardOf(tracker(), *Player::cornerForSuit(card->suit()));
+            const auto pile = tracker().pileCardOf(*Player::cornerForSuit(card->suit()));
             const auto to = Player::centreOf(*pile);
             const int before = MainMod::numPileCards();
             press(1, from);
@@ -223,7 +223,7 @@ private:
                                      MainMod::pileBottomLeft, MainMod::pileBottomRight};
             std::shared_ptr<Card> pile;
             if (which < 4) {
-                pile = Player::pileCardOf(tracker(), *corners[which]);
+                pile = tracker().pileCardOf(*corners[which]);
             } else {
                 for (const auto& card : tracker().cards())
                     if (card->visible() == Visibility::Pile && !card->pack()->accepter())
@@ -308,7 +308,7 @@ private:
         trace_.push_back(event);
         switch (event.kind) {
         case Event::Press:
-            TableEvents::pointerPressed(tracker(), event.button, event.x, event.y);
+            TableEvents::pointerPressed(tracker(), PointerButton(event.button), event.x, event.y);
             break;
         case Event::Move:
             TableEvents::pointerMoved(tracker(), event.x, event.y);

@@ -146,7 +146,7 @@ TEST_F(BadCodesTest, ABadDeckTypeBuildsNothingAndThePackStillShowsAsAnEmptyPile)
         ASSERT_FALSE(surface.ops.empty());
         EXPECT_EQ(surface.ops[0], Op(Op::Fill, 1000, 1000, 1899, 2399, colours::green));
         // Pressing on it starts no drag.
-        TableEvents::pointerPressed(*tracker, 1, 1200, 1200);
+        TableEvents::pointerPressed(*tracker, PointerButton::Left, 1200, 1200);
         EXPECT_FALSE(tracker->moveInProg());
         EXPECT_EQ(tracker->cards().size(), 1u);
         EXPECT_EQ(messages.messages.size(), 1u);
@@ -301,8 +301,11 @@ TEST_F(BadCodesTest, AGameSetUpWithABadCodeCanStillBePlayed) {
                 }
                 switch (pick() % 4) {
                 case 0:
-                    TableEvents::pointerPressed(table, std::array{1, 2, 4}[pick() % 3], at.first,
-                                                at.second);
+                    TableEvents::pointerPressed(table,
+                                                std::array{PointerButton::Left,
+                                                           PointerButton::Right,
+                                                           PointerButton::Middle}[pick() % 3],
+                                                at.first, at.second);
                     break;
                 case 1:
                 case 2:

@@ -88,8 +88,7 @@ public:
         found_.assign(cells_.size(), -1);
         for (std::size_t k = 0; k < cards.size(); ++k) {
             const Card& card = *cards[k];
-            if (card.visible() != Visibility::Single && card.visible() != Visibility::Pile)
-                continue;
+            if (!card.isShown()) continue;
             forEachRun(found_,
                        {Paint::Image, nullptr, 0, card.x1(), card.y1(), card.x2(), card.y2()},
                        [&](auto from, auto to) { std::fill(from, to, int(k)); });

@@ -37,10 +37,7 @@ inline std::optional<std::string> fault(const CardTracker& tracker, RetainedImag
             const float ty = float(logical.y() * twipsPerPixel);
             std::string found = "nothing";
             for (const auto& card : tracker.cards())
-                if ((card->visible() == Visibility::Single ||
-                     card->visible() == Visibility::Pile) &&
-                    pointOnCard(tx, ty, *card))
-                    found = card->getStr();
+                if (card->isShown() && pointOnCard(tx, ty, *card)) found = card->getStr();
             return "the kept image is not a fresh repaint at pixel (" +
                    std::to_string(logical.x()) + ", " + std::to_string(logical.y()) + "): kept " +
                    QColor(kept.pixel(x, y)).name().toStdString() + ", repainted " +

@@ -37,13 +37,6 @@ inline Point centreOf(const Card& card) {
     return {float(card.x1() + card.x2()) / 2, float(card.y1() + card.y2()) / 2};
 }
 
-// The pile card of a corner pile's pack.
-inline std::shared_ptr<Card> pileCardOf(const CardTracker& tracker, const CardPack& pack) {
-    for (const auto& card : tracker.cards())
-        if (card->pack().get() == &pack) return card;
-    return nullptr;
-}
-
 // The corner piles in the order a natural deck's suits go to them: Diamonds, Clubs, Hearts,
 // Spades.
 inline std::shared_ptr<CardPack> cornerForSuit(std::int32_t suit) {

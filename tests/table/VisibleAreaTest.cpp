@@ -47,7 +47,7 @@ TEST_P(VisibleAreaTest, OnlyWhatNoCardAboveCoversCanBePointedAt) {
     EXPECT_EQ(spot, layout.spot);
     // A press at the spot finds the card, and the search leaves the current card alone.
     if (spot) {
-        EXPECT_EQ(VisibleArea::cardAt(tracker, spot->x, spot->y).get(), &card);
+        EXPECT_EQ(tracker.cardAt(spot->x, spot->y).get(), &card);
         EXPECT_EQ(tracker.curCard(), nullptr);
         EXPECT_EQ(tracker.identifyCard(spot->x, spot->y).get(), &card);
     }
@@ -110,7 +110,7 @@ TEST(VisibleAreaHidden, ACardThatCannotBeFoundCoversNothing) {
     tracker.cards().back()->setVisibility(Visibility::Hidden);
     const Card& under = *tracker.cards().front();
     EXPECT_EQ(VisibleArea::of(tracker, under), (std::vector<Rect>{{1000, 1000, 1728, 2133}}));
-    EXPECT_EQ(VisibleArea::cardAt(tracker, 1200, 1200).get(), &under);
+    EXPECT_EQ(tracker.cardAt(1200, 1200).get(), &under);
     EXPECT_TRUE(VisibleArea::of(tracker, *tracker.cards().back()).empty());
 }
 

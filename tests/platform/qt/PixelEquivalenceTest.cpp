@@ -57,7 +57,7 @@ TEST_P(PixelEquivalenceTest, DealtTableDragStepAndDrop) {
     ASSERT_TRUE(alike()) << "dealt table";
 
     // Pick up a card of the second row and drag it across others, partly over a corner pile.
-    TableEvents::pointerPressed(tracker(), 1, 3000, 2500);
+    TableEvents::pointerPressed(tracker(), PointerButton::Left, 3000, 2500);
     ASSERT_TRUE(tracker().moveInProg());
     TableEvents::pointerMoved(tracker(), 3700, 2900);
     ASSERT_TRUE(alike()) << "first drag step";
@@ -117,7 +117,7 @@ TEST(PictureBoxOnScreen, ShowsTheSurfaceAfterEachStepOfADrag) {
     EXPECT_TRUE(samePixels(shown(), surface.image())) << "dealt";
 
     CardTracker& tracker = *MainMod::tableTracker;
-    TableEvents::pointerPressed(tracker, 1, 3000, 2500);
+    TableEvents::pointerPressed(tracker, PointerButton::Left, 3000, 2500);
     TableEvents::pointerMoved(tracker, 3700, 2900);
     EXPECT_TRUE(samePixels(shown(), surface.image())) << "first step";
     // A small step paints inside what the first one covered.
@@ -126,7 +126,7 @@ TEST(PictureBoxOnScreen, ShowsTheSurfaceAfterEachStepOfADrag) {
     // Turning a card over paints only that card.
     TableEvents::pointerReleased(tracker, 3730, 2915);
     QCoreApplication::processEvents();
-    TableEvents::pointerPressed(tracker, 2, 1400, 1100);
+    TableEvents::pointerPressed(tracker, PointerButton::Right, 1400, 1100);
     EXPECT_TRUE(samePixels(shown(), surface.image())) << "card turned over";
     MainMod::resetGame();
 }

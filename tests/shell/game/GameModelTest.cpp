@@ -33,12 +33,12 @@ struct GameModelTest : testing::Test {
 
     // A drag as the window makes it: press, one move, release.
     void drag(Player::Point from, Player::Point to) {
-        TableEvents::pointerPressed(tracker(), 1, from.first, from.second);
+        TableEvents::pointerPressed(tracker(), PointerButton::Left, from.first, from.second);
         TableEvents::pointerMoved(tracker(), to.first, to.second);
         TableEvents::pointerReleased(tracker(), to.first, to.second);
     }
     void dragOntoItsPile(const Card& card, Player::Point from) {
-        const auto pile = Player::pileCardOf(tracker(), *Player::cornerForSuit(card.suit()));
+        const auto pile = tracker().pileCardOf(*Player::cornerForSuit(card.suit()));
         drag(from, Player::centreOf(*pile));
     }
 
@@ -141,13 +141,13 @@ TEST_F(GameModelTest, ACardFlickedOffTheTableIsOnTopWhereItIsDrawn) {
     setUp(DeckType::Standard, SortOrder::Natural, false);
     const auto two = tracker().cards()[0];
     ASSERT_EQ(two->getStr(), "Two of Diamonds");
-    TableEvents::pointerPressed(tracker(), 1, 1350, 1500);
+    TableEvents::pointerPressed(tracker(), PointerButton::Left, 1350, 1500);
     TableEvents::pointerMoved(tracker(), -210, 1500);
     TableEvents::pointerReleased(tracker(), -210, 1500);
     EXPECT_EQ(two->x1(), 1300) << "dropped where it lay";
     EXPECT_EQ(tracker().cards().back().get(), two.get());
     EXPECT_EQ(TableEvents::pointerMoved(tracker(), 2000, 1500), "Two of Diamonds");
-    TableEvents::pointerPressed(tracker(), 1, 2000, 1500);
+    TableEvents::pointerPressed(tracker(), PointerButton::Left, 2000, 1500);
     TableEvents::pointerMoved(tracker(), 4000, 4000);
     TableEvents::pointerReleased(tracker(), 4000, 4000);
     EXPECT_EQ(two->x1(), 3300) << "the press drags the card the player sees";
@@ -160,16 +160,16 @@ TEST_F(GameModelTest, AnotherButtonPressedDuringADragLiftsNoPileCard) {
     const auto two = tracker().cards()[0];
     dragOntoItsPile(*two, {1350, 1500});
     ASSERT_EQ(MainMod::pileTopLeft->seeTopCard(), two);
-    const auto pile = Player::pileCardOf(tracker(), *MainMod::pileTopLeft);
+    const auto pile = tracker().pileCardOf(*MainMod::pileTopLeft);
     const auto [pileX, pileY] = Player::centreOf(*pile);
     auto onItsPile = [&] {
         return MainMod::pileTopLeft->numCards() == 1 && MainMod::pileTopLeft->seeTopCard() == two &&
                std::count(tracker().cards().begin(), tracker().cards().end(), two) == 0;
     };
-    for (const int button : {4, 2}) {
-        SCOPED_TRACE(button);
+    for (const auto button : {PointerButton::Middle, PointerButton::Right}) {
+        SCOPED_TRACE(int(button));
         // The drop is judged beyond the margin and the drag goes on.
-        TableEvents::pointerPressed(tracker(), 1, 1500, 1500);
+        TableEvents::pointerPressed(tracker(), PointerButton::Left, 1500, 1500);
         TableEvents::pointerMoved(tracker(), 9000, 1500);
         TableEvents::pointerPressed(tracker(), button, pileX, pileY);
         TableEvents::pointerMoved(tracker(), pileX + 500, pileY + 500);
@@ -244,7 +244,10 @@ TEST_F(GameModelTest, NoInputSequenceLosesACard) {
             switch (pick(6)) {
             case 0:
             case 1:
-                TableEvents::pointerPressed(tracker(), std::array{1, 1, 2, 4}[std::size_t(pick(4))],
+                TableEvents::pointerPressed(tracker(),
+                                            std::array{PointerButton::Left, PointerButton::Left,
+                                                       PointerButton::Right,
+                                                       PointerButton::Middle}[std::size_t(pick(4))],
                                             x, y);
                 break;
             case 2:

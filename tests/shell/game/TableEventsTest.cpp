@@ -44,18 +44,18 @@ struct TableEventsTest : testing::Test {
 // Only the end of a drag is a drop: turning over a card that lies on a pile, or naming it with
 // the middle button, never offers it to the pile's rules.
 TEST_F(TableEventsTest, AReleaseWithoutADragOffersNothingToThePile) {
-    for (int button : {2, 4}) {
+    for (const auto button : {PointerButton::Right, PointerButton::Middle}) {
         TableEvents::pointerPressed(*tracker, button, 500, 500);
         EXPECT_FALSE(tracker->moveInProg());
         TableEvents::pointerReleased(*tracker, 500, 500);
-        EXPECT_EQ(rules->asked, 0) << "button " << button;
+        EXPECT_EQ(rules->asked, 0) << "button " << int(button);
         EXPECT_EQ(card->x1(), 300);
     }
 }
 
 // The card is dropped where the button comes up, even when no move reported that point first.
 TEST_F(TableEventsTest, TheCardLandsWhereTheButtonIsReleased) {
-    TableEvents::pointerPressed(*tracker, 1, 400, 500);
+    TableEvents::pointerPressed(*tracker, PointerButton::Left, 400, 500);
     TableEvents::pointerMoved(*tracker, 3000, 3000);
     TableEvents::pointerReleased(*tracker, 5000, 4000);
     EXPECT_EQ(card->x1(), 4900);
@@ -68,13 +68,14 @@ TEST_F(TableEventsTest, TheCardLandsWhereTheButtonIsReleased) {
 // other button only names it; every press names the card it finds.
 TEST_F(TableEventsTest, EachButtonDoesItsOwnThingToTheCardUnderIt) {
     struct Row {
-        int button;
+        PointerButton button;
         bool lifted;
         std::vector<std::string> drawn; // the pictures the press paints
     };
     for (const Row& row :
-         {Row{1, true, {}}, Row{2, false, {"CardBack1"}}, Row{3, false, {}}, Row{4, false, {}}}) {
-        SCOPED_TRACE(row.button);
+         {Row{PointerButton::Left, true, {}}, Row{PointerButton::Right, false, {"CardBack1"}},
+          Row{PointerButton(3), false, {}}, Row{PointerButton::Middle, false, {}}}) {
+        SCOPED_TRACE(int(row.button));
         surface.ops.clear();
         EXPECT_EQ(TableEvents::pointerPressed(*tracker, row.button, 500, 500), "Two of Diamonds");
         EXPECT_EQ(tracker->moveInProg(), row.lifted);
@@ -83,7 +84,8 @@ TEST_F(TableEventsTest, EachButtonDoesItsOwnThingToTheCardUnderIt) {
             if (op.kind == Op::Picture) drawn.push_back(op.key);
         EXPECT_EQ(drawn, row.drawn);
         TableEvents::pointerReleased(*tracker, 500, 500);
-        if (row.button == 2) TableEvents::pointerPressed(*tracker, 2, 500, 500); // face up again
+        if (row.button == PointerButton::Right) // face up again
+            TableEvents::pointerPressed(*tracker, PointerButton::Right, 500, 500);
     }
 }
 

@@ -38,7 +38,7 @@ struct TablePointerTest : testing::Test {
     }
     std::string underPointer() {
         const auto at = keys.position();
-        const auto card = VisibleArea::cardAt(tracker(), at.x, at.y);
+        const auto card = tracker().cardAt(at.x, at.y);
         return card ? card->getStr() : "None";
     }
     std::shared_ptr<Card> dealt(const char* notation) {
@@ -61,7 +61,7 @@ struct TablePointerTest : testing::Test {
 
     MessageRecorder messages;
     RecordingSurface table{9015, 6015};
-    TablePointer keys;
+    TablePointer keys{MainMod::game()};
     std::string label;
 };
 
@@ -127,7 +127,7 @@ TEST_F(TablePointerTest, SpaceCarriesACardOntoTheCornerADigitNames) {
     EXPECT_EQ(press(TableKey::Space), "Two of Diamonds");
     ASSERT_TRUE(tracker().moveInProg());
     press(TableKey::TopLeft);
-    const auto& corner = *Player::pileCardOf(tracker(), *MainMod::pileTopLeft);
+    const auto& corner = *tracker().pileCardOf(*MainMod::pileTopLeft);
     EXPECT_EQ(std::pair(two->x1(), two->y1()), std::pair(corner.x1(), corner.y1()))
         << "carried over the pile";
     EXPECT_EQ(press(TableKey::Space), "Pile (Two of Diamonds)") << "the pointer follows the card";
@@ -217,7 +217,7 @@ TEST_F(TablePointerTest, MouseAndKeysDriveOneDrag) {
     const auto ace = dealt("AS");
     const auto spot = *VisibleArea::spotOf(tracker(), *ace);
     // The mouse picks the card up, a key carries it on, the mouse's release drops it.
-    keys.pointerPressed(1, spot.x, spot.y);
+    keys.pointerPressed(PointerButton::Left, spot.x, spot.y);
     keys.pointerMoved(spot.x + 30, spot.y);
     const int x1 = ace->x1();
     press(TableKey::Down);
@@ -235,7 +235,7 @@ TEST_F(TablePointerTest, MouseAndKeysDriveOneDrag) {
     press(TableKey::Escape);
     EXPECT_EQ(std::pair(ace->x1(), ace->y1()), std::pair(x1, 2150));
     // A key while the mouse drags acts on the dragged card: Space drops it.
-    keys.pointerPressed(1, spot.x + 30, spot.y + 150);
+    keys.pointerPressed(PointerButton::Left, spot.x + 30, spot.y + 150);
     press(TableKey::Space);
     EXPECT_FALSE(tracker().moveInProg());
     keys.pointerReleased(spot.x + 30, spot.y + 150);
@@ -258,15 +258,15 @@ TEST_F(TablePointerTest, FromOpenTableAnyArrowLandsOnTheNearestCard) {
 
 TEST_F(TablePointerTest, RightGoesOnToTheLastPlaceAndStaysThere) {
     setUp(false);
-    const auto& last = *Player::pileCardOf(tracker(), *MainMod::pileBottomRight);
+    const auto& last = *tracker().pileCardOf(*MainMod::pileBottomRight);
     expectSteps(*this, {{TableKey::End, "Ace of Spades"},
                         {TableKey::Right, "Pile (empty)"},
                         {TableKey::Right, "Pile (empty)"}});
     auto at = keys.position();
-    EXPECT_EQ(VisibleArea::cardAt(tracker(), at.x, at.y).get(), &last);
+    EXPECT_EQ(tracker().cardAt(at.x, at.y).get(), &last);
     EXPECT_EQ(keys.keyPressed(TableKey::Right, false), std::nullopt);
     at = keys.position();
-    EXPECT_EQ(VisibleArea::cardAt(tracker(), at.x, at.y).get(), &last);
+    EXPECT_EQ(tracker().cardAt(at.x, at.y).get(), &last);
 }
 
 TEST_F(TablePointerTest, HomeIsTheDeckEvenWithACardLaidAboveIt) {
@@ -283,7 +283,7 @@ TEST_F(TablePointerTest, AMouseClickMovesThePointerAndEscPutsItsCardBack) {
     const auto ace = dealt("AS");
     const auto spot = *VisibleArea::spotOf(tracker(), *ace);
     const std::pair start(ace->x1(), ace->y1());
-    EXPECT_EQ(keys.pointerPressed(1, spot.x, spot.y), "Ace of Spades");
+    EXPECT_EQ(keys.pointerPressed(PointerButton::Left, spot.x, spot.y), "Ace of Spades");
     EXPECT_EQ(keys.position(), spot);
     press(TableKey::Right);
     EXPECT_EQ(std::pair(ace->x1(), ace->y1()), std::pair(start.first + 150, start.second));
@@ -300,8 +300,8 @@ TEST_F(TablePointerTest, ThePointerFollowsACardDroppedOntoAPileBesideIt) {
     press(TableKey::TopRight);
     press(TableKey::Left);
     auto at = keys.position();
-    ASSERT_EQ(VisibleArea::cardAt(tracker(), at.x, at.y), two);
-    const auto& pile = *Player::pileCardOf(tracker(), *MainMod::pileTopRight);
+    ASSERT_EQ(tracker().cardAt(at.x, at.y), two);
+    const auto& pile = *tracker().pileCardOf(*MainMod::pileTopRight);
     ASSERT_FALSE(pointOnCard(at.x, at.y, pile)) << "the pointer lies beside the pile";
     EXPECT_EQ(press(TableKey::Space), "Pile (Two of Diamonds)");
     EXPECT_EQ(MainMod::pileTopRight->seeTopCard(), two);
@@ -316,7 +316,7 @@ TEST_F(TablePointerTest, ADigitOnACoveredCornerPointsAtTheCardCoveringIt) {
     press(TableKey::Space);
     press(TableKey::BottomRight);
     EXPECT_EQ(press(TableKey::Space), "Ace of Spades");
-    const auto& corner = *Player::pileCardOf(tracker(), *MainMod::pileBottomRight);
+    const auto& corner = *tracker().pileCardOf(*MainMod::pileBottomRight);
     ASSERT_EQ(VisibleArea::spotOf(tracker(), corner), std::nullopt) << "wholly covered";
     expectSteps(*this,
                 {{TableKey::Home, "Two of Diamonds"}, {TableKey::BottomRight, "Ace of Spades"}});

@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QSlider>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -122,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
              false},
         Game{CardSize::Medium, 2, FaceDir::Up, DeckType::Deck24, SortOrder::Shuffled, true}));
 
+// Waits, however slow the machine, until the cache holds every one of the pictures.
+bool waitUntilKept(const PictureCache& cache, const std::vector<Key>& keys) {
+    const auto allKept = [&] {
+        return std::all_of(keys.begin(), keys.end(), [&](const Key& key) {
+            return cache.holds(key.index, key.devicePixels);
+        });
+    };
+    QDeadlineTimer deadline(60000);
+    while (!allKept() && !deadline.hasExpired())
+        QThread::msleep(1);
+    return allKept();
+}
+
 // Pictures a builder made on its own thread, against the same pictures rendered on this one.
 TEST(PictureBuilderTest, BuildsThePicturesTheWindowThreadWouldRender) {
     // Sizes no other picture of the run is rendered at, in caches of their own.
@@ -131,9 +145,7 @@ TEST(PictureBuilderTest, BuildsThePicturesTheWindowThreadWouldRender) {
     {
         PictureBuilder builder(built);
         builder.want(keys);
-        builder.waitUntilDone();
-        for (const Key& key : keys)
-            EXPECT_TRUE(built.holds(key.index, key.devicePixels)) << key.index;
+        EXPECT_TRUE(waitUntilKept(built, keys));
     }
     for (const Key& key : keys) {
         const QImage& ahead = built.picture(key.index, key.devicePixels);
@@ -152,9 +164,7 @@ TEST(PictureBuilderTest, ANewWishReplacesTheOldAndAnEndedBuilderStops) {
         PictureBuilder builder(cache);
         builder.want(many);
         builder.want(few);
-        builder.waitUntilDone();
-        for (const Key& key : few)
-            EXPECT_TRUE(cache.holds(key.index, key.devicePixels)) << key.index;
+        EXPECT_TRUE(waitUntilKept(cache, few));
         builder.want(many);
     }
     // Ended at once: at most the pictures in hand were built, not the whole set.

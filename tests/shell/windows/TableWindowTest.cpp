@@ -282,7 +282,7 @@ TEST_F(TableWindowTest, TheRulesMessagesOpenOverTheCardsAsTheyLie) {
     setUp(CardSize::Small, DeckType::Deck24, false);
     const auto deal = std::vector(tracker().cards().begin(), tracker().cards().begin() + 24);
     auto layOnItsPile = [&](const Card& card) {
-        const auto pile = Player::pileCardOf(tracker(), *Player::cornerForSuit(card.suit()));
+        const auto pile = tracker().pileCardOf(*Player::cornerForSuit(card.suit()));
         drag(*visiblePixelOf(card), centreOf(*pile));
         return FreshRepaint::fault(tracker(), table->surface());
     };

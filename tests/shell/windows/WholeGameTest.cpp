@@ -45,7 +45,7 @@ struct GameRow {
 class WholeGameTest : public TableWindowTest, public testing::WithParamInterface<GameRow> {
 protected:
     std::shared_ptr<Card> pileCardOf(const std::shared_ptr<CardPack>& pack) const {
-        return Player::pileCardOf(tracker(), *pack);
+        return tracker().pileCardOf(*pack);
     }
 
     std::shared_ptr<Card> onTable(const Identity& wanted) const {
