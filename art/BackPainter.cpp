@@ -1,6 +1,8 @@
 #include "CardArt.h"
 
+#include "BackLayout.h"
 #include "DesignSpace.h"
+#include "Outlines.h"
 #include "Palette.h"
 #include "PathTools.h"
 #include "SuitShapes.h"
@@ -14,9 +16,7 @@ namespace art {
 
 namespace {
 
-constexpr qreal kMargin = 3.5;              // white border all round
-constexpr qreal kFrameInset = 2.2;          // coloured rule inside the border
-constexpr QRectF kField{8.5, 8.5, 64, 109}; // where the pattern runs
+using namespace back;
 
 struct BackInks {
     QColor ground;
@@ -63,27 +63,12 @@ void suitsInTurn(Back& b) {
 
 // Style 2: a trellis with a club in each opening and a knot where its bars cross.
 void clubTrellis(Back& b) {
-    constexpr qreal kCell = 10; // the openings are squares standing on a corner, this wide
-    grid(kCell, kCell / 2, [&](QPointF at, int, int) {
+    grid(kTrellisCell, kTrellisCell / 2, [&](QPointF at, int, int) {
         addSuit(b.main, Club, at, 4.8);
-        addLozenge(b.second, at + QPointF(kCell / 2, 0), 1.2, 1.2);
+        addLozenge(b.second, at + QPointF(kTrellisCell / 2, 0), 1.2, 1.2);
     });
-    const QPointF mid = kField.center();
-    QPainterPath bars;
-    const qreal reach = kField.height();
-    for (int k = -12; k <= 12; ++k) {
-        const qreal x = mid.x() + kCell / 2 + k * kCell; // each bar passes through (x, mid.y)
-        bars.moveTo(x - reach, mid.y() - reach);
-        bars.lineTo(x + reach, mid.y() + reach);
-        bars.moveTo(x - reach, mid.y() + reach);
-        bars.lineTo(x + reach, mid.y() - reach);
-    }
-    QPainterPathStroker stroker;
-    stroker.setWidth(0.8);
-    // The bars reach far past the field; cut once here rather than filled past it every time.
-    QPainterPath field;
-    field.addRect(kField);
-    b.under.addPath(cutTo(stroker.createStroke(bars), field));
+    // The bars, cut to the field when the program was built (design/TrellisDesign.cpp).
+    b.under = outlines::outline(outlines::trellisBars());
 }
 
 // Style 3: hearts head to tail in alternate rows, dotted in between.
