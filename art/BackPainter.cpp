@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace art {
@@ -148,12 +149,14 @@ Back buildBack(int style) {
     return b;
 }
 
-// Each back is built the first time it is painted: the options dialog shows only one.
+// Each back is built the first time it is painted, by whichever thread paints it first: the
+// options dialog shows only one.
 const Back& backOf(int style) {
     static std::array<std::unique_ptr<const Back>, 4> built;
-    auto& back = built[static_cast<std::size_t>(style - 1)];
-    if (!back) back = std::make_unique<const Back>(buildBack(style));
-    return *back;
+    static std::array<std::once_flag, 4> once;
+    const auto i = static_cast<std::size_t>(style - 1);
+    std::call_once(once[i], [&] { built[i] = std::make_unique<const Back>(buildBack(style)); });
+    return *built[i];
 }
 
 } // namespace

@@ -13,8 +13,13 @@ constexpr int kLastRank = 14;
 
 std::array<QPainterPath, kLastRank + 1> allGlyphs() {
     std::array<QPainterPath, kLastRank + 1> glyphs;
-    for (int rank = kFirstRank; rank <= kLastRank; ++rank)
-        glyphs[std::size_t(rank)] = outlines::outline(outlines::rankLetters(rank));
+    for (int rank = kFirstRank; rank <= kLastRank; ++rank) {
+        QPainterPath& glyph = glyphs[std::size_t(rank)];
+        glyph = outlines::outline(outlines::rankLetters(rank));
+        // Measured now, so that any thread may measure them later without writing to them.
+        glyph.boundingRect();
+        glyph.controlPointRect();
+    }
     return glyphs;
 }
 

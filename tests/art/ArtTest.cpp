@@ -1,13 +1,21 @@
 // Checks the promises the card pictures make to the game: opaque, exact size, no state leaks,
-// nothing for unknown codes, and the right inks in the right places.
+// nothing for unknown codes, the right inks in the right places, no font needed, any thread.
 
 #include "art/CardArt.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -47,6 +55,20 @@ bool everyPixelClear(const QImage& img) {
     return true;
 }
 
+// A digest of each picture at two sizes, one per line.
+QByteArray digests() {
+    QByteArray out;
+    for (const Named& n : everyPicture())
+        for (const QSize size : {QSize(81, 126), QSize(166, 258)}) {
+            const QImage img = n.render(size, 1);
+            out += QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
+                                            QCryptographicHash::Sha1)
+                       .toHex() +
+                   ' ' + n.name.toUtf8() + '\n';
+        }
+    return out;
+}
+
 bool isRed(QRgb c) {
     return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
 }
@@ -60,6 +82,53 @@ class ArtTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while nothing is built yet: every thread that asks may be the one to build a shape.
+    void picturesRenderedOnSeveralThreadsAtOnceAreTheSame() {
+        const QList<Named> all = everyPicture();
+        constexpr int kThreads = 8;
+        std::vector<std::vector<QImage>> made(kThreads, std::vector<QImage>(all.size()));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                // Each thread goes through the pictures from another place.
+                for (qsizetype k = 0; k < all.size(); ++k) {
+                    const qsizetype i = (k + t * 7) % all.size();
+                    made[t][i] = all[i].render({83, 129}, 1);
+                }
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const QImage alone = all[i].render({83, 129}, 1);
+            for (int t = 0; t < kThreads; ++t)
+                QVERIFY2(made[t][i] == alone, qPrintable(all[i].name));
+        }
+    }
+
+    // Run where no font can be found, the program paints every card exactly as here.
+    void picturesNeedNoFont() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                     "<fontconfig></fontconfig>\n");
+        config.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+        env.insert(QStringLiteral("QT_QPA_FONTDIR"), dir.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--digests")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QList<QByteArray> without = child.readAllStandardOutput().split('\n');
+        const QList<QByteArray> with = digests().split('\n');
+        QCOMPARE(without.size(), with.size());
+        for (qsizetype i = 0; i < with.size(); ++i)
+            QCOMPARE(without[i], with[i]);
+    }
+
     void picturesFillTheirImage_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QSize>("pixels");
@@ -201,5 +270,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArtTest)
+// With --digests, prints the digests of every picture instead, for picturesNeedNoFont.
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--digests") == 0) {
+        const QByteArray out = digests();
+        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+        return 0;
+    }
+    ArtTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "ArtTest.moc"
