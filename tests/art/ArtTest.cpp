@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -127,6 +128,42 @@ private slots:
         QCOMPARE(without.size(), with.size());
         for (qsizetype i = 0; i < with.size(); ++i)
             QCOMPARE(without[i], with[i]);
+    }
+
+    // The spread lays each card ten pixels right of the one before: the Ten's letters must lie
+    // within those ten pixels, right of the card's own frame, at every card size. The sizes
+    // are those the spread deals: Small, Medium and Normal.
+    void tenShowsWholeOnASpreadStrip_data() {
+        QTest::addColumn<QSize>("logical");
+        QTest::addColumn<int>("ratio");
+        for (const int ratio : {1, 2}) {
+            QTest::addRow("small x%d", ratio) << QSize(50, 77) << ratio;
+            QTest::addRow("medium x%d", ratio) << QSize(61, 94) << ratio;
+            QTest::addRow("normal x%d", ratio) << QSize(83, 129) << ratio;
+        }
+    }
+    void tenShowsWholeOnASpreadStrip() {
+        QFETCH(QSize, logical);
+        QFETCH(int, ratio);
+        const QSize pixels = logical * ratio;
+        const qreal perUnit = pixels.height() / 126.0;
+        // The letters' rows: the index starts 4 units down and is 10 tall.
+        const int top = int(4 * perUnit), bottom = int(std::ceil(14 * perUnit));
+        for (int suit = 0; suit < 4; ++suit) {
+            const QImage img =
+                art::renderFace(10, suit, pixels, 1).convertToFormat(QImage::Format_ARGB32);
+            int inked = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < pixels.width() / 2; ++x) {
+                    if (img.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                    ++inked;
+                    QVERIFY2(
+                        x >= 1 && x < 10 * ratio,
+                        qPrintable(
+                            QStringLiteral("suit %1: ink at (%2, %3)").arg(suit).arg(x).arg(y)));
+                }
+            QVERIFY(inked > 10 * ratio * ratio);
+        }
     }
 
     void picturesFillTheirImage_data() {
