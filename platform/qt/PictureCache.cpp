@@ -3,6 +3,8 @@
 #include "art/CardArt.h"
 #include "cards/ImageSetOrder.h"
 
+#include <algorithm>
+
 namespace {
 
 QImage render(int index, QSize devicePixels) {
@@ -39,7 +41,7 @@ const QImage* PictureCache::kept(std::uint64_t key) const {
     return found == images_.end() ? nullptr : &found->second;
 }
 
-const QImage& PictureCache::picture(int index, QSize devicePixels) {
+QImage PictureCache::picture(int index, QSize devicePixels) {
     const std::uint64_t key = keyOf(index, devicePixels);
     if (const QImage* image = kept(key)) return *image;
     const std::lock_guard rendering(renderMutex_);
@@ -52,6 +54,18 @@ const QImage& PictureCache::picture(int index, QSize devicePixels) {
 
 bool PictureCache::holds(int index, QSize devicePixels) const {
     return kept(keyOf(index, devicePixels)) != nullptr;
+}
+
+void PictureCache::keepOnlySizes(const std::vector<QSize>& sizes) {
+    const std::lock_guard lock(mapMutex_);
+    std::erase_if(images_, [&](const auto& entry) {
+        return std::find(sizes.begin(), sizes.end(), entry.second.size()) == sizes.end();
+    });
+}
+
+std::size_t PictureCache::count() const {
+    const std::lock_guard lock(mapMutex_);
+    return images_.size();
 }
 
 PictureCache& PictureCache::shared() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 // Card pictures rendered once per device size and kept: painting a card then only copies
 // pixels. Pictures are drawn as vectors at the exact size they are shown, so they stay sharp
@@ -21,18 +22,21 @@ public:
     };
 
     // The picture with the given image-set index (1 to 57) at `devicePixels`; a null image for
-    // any other index. Rendered now unless it is kept already; the image stays where it is
-    // for the rest of the run.
-    const QImage& picture(int index, QSize devicePixels);
+    // any other index. Rendered now unless it is kept already.
+    QImage picture(int index, QSize devicePixels);
     // Whether the picture is kept already, without rendering it.
     bool holds(int index, QSize devicePixels) const;
+    // Lets go of every picture of another size: a game shows its cards at the few sizes its
+    // card size takes on its table.
+    void keepOnlySizes(const std::vector<QSize>& sizes);
+    std::size_t count() const;
 
     static PictureCache& shared();
 
 private:
     const QImage* kept(std::uint64_t key) const;
 
-    // Guards the map; entries are never removed, so a reference to one stays good.
+    // Guards the map.
     mutable std::mutex mapMutex_;
     // Held while a picture is rendered, so that two threads never render the same one.
     std::mutex renderMutex_;

@@ -99,7 +99,44 @@ QRect RetainedImage::deviceRect(double x1, double y1, double x2, double y2, QSiz
 
 QRect RetainedImage::pictureRect(float x, float y, float width, float height, QSize logicalSize,
                                  qreal ratio) {
-    return deviceRect(x, y, double(x) + width - 1, double(y) + height - 1, logicalSize, ratio);
+    // The logical pixels holding its first and last twips, wherever they lie.
+    const double left = std::floor(double(x) / twipsPerPixel);
+    const double right = std::floor((double(x) + width - 1) / twipsPerPixel) + 1;
+    const double top = std::floor(double(y) / twipsPerPixel);
+    const double bottom = std::floor((double(y) + height - 1) / twipsPerPixel) + 1;
+    if (!(right > 0 && bottom > 0 && left < logicalSize.width() && top < logicalSize.height()))
+        return {};
+    auto device = [ratio](double logicalPixel) { return int(std::lround(logicalPixel * ratio)); };
+    return QRect(QPoint(device(left), device(top)), QPoint(device(right) - 1, device(bottom) - 1));
+}
+
+namespace {
+
+// The device pixels a span of `twips` covers, at every place it may start: the logical pixels it
+// covers depend on where it starts within one, the device pixels on where that lies.
+std::vector<int> spansOf(int twips, qreal ratio) {
+    std::vector<int> spans;
+    for (int sixteenth = 0; sixteenth < 16 * twipsPerPixel; ++sixteenth) {
+        const double from = sixteenth / 16.0;
+        const double logical = std::floor((from + twips - 1) / twipsPerPixel) + 1;
+        // Rounding to device pixels repeats within 64 logical pixels at any usual ratio.
+        for (int start = 0; start < 64; ++start) {
+            const int span =
+                int(std::lround((start + logical) * ratio) - std::lround(start * ratio));
+            if (std::find(spans.begin(), spans.end(), span) == spans.end()) spans.push_back(span);
+        }
+    }
+    return spans;
+}
+
+} // namespace
+
+std::vector<QSize> RetainedImage::pictureSizes(int width, int height, qreal ratio) {
+    std::vector<QSize> sizes;
+    for (const int w : spansOf(width, ratio))
+        for (const int h : spansOf(height, ratio))
+            sizes.emplace_back(w, h);
+    return sizes;
 }
 
 void RetainedImage::notePainted(const QRect& device) {
@@ -139,9 +176,10 @@ void RetainedImage::clear() {
 
 void RetainedImage::paintPicture(const Picture& picture, float x, float y, float width,
                                  float height) {
+    // A card partly beyond the edge is rendered at its own size, and the edge cuts it.
     const QRect target = pictureRect(x, y, width, height, logicalSize_, ratio_);
     if (target.isEmpty()) return;
-    const QImage& pixels = PictureCache::shared().picture(picture.index, target.size());
+    const QImage pixels = PictureCache::shared().picture(picture.index, target.size());
     if (pixels.isNull()) return;
     painter().drawImage(target.topLeft(), pixels);
     notePainted(target);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 // A picture surface that keeps everything painted on it in an image at the device pixel
 // ratio. Twips map onto whole logical pixels (15 twips each), so cards, frames and lines land
@@ -49,10 +50,14 @@ public:
     }
 
     // The device pixels a picture painted at twips (x, y) with the given width and height
-    // covers, on a surface of this logical size and ratio; its size is the size the picture is
-    // rendered at.
+    // covers on a surface of this logical size and ratio, however far it reaches past the
+    // surface's edges: its size is the size the picture is rendered at, and the surface shows
+    // the part that lies on it. Empty when no part of it lies on the surface.
     static QRect pictureRect(float x, float y, float width, float height, QSize logicalSize,
                              qreal ratio);
+    // Every size in device pixels that pictureRect gives a picture of this many twips across
+    // and down, wherever it lies: two widths and two heights at a whole ratio.
+    static std::vector<QSize> pictureSizes(int width, int height, qreal ratio);
 
     // Fills device pixels of an RGB32 image straight, without a painter. The rectangle must lie
     // inside the image.

@@ -60,4 +60,12 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, Card
     return anywhere;
 }
 
+void keepOnlySizesOf(const RetainedImage& table, CardSize size) {
+    const CardDimensions card = size == CardSize::Small    ? smallCard
+                                : size == CardSize::Medium ? mediumCard
+                                                           : normalCard;
+    PictureCache::shared().keepOnlySizes(
+        RetainedImage::pictureSizes(card.width, card.height, table.devicePixelRatio()));
+}
+
 } // namespace PictureForecast

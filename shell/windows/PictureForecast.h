@@ -3,6 +3,7 @@
 #include "cards/CardCodes.h"
 #include "platform/PictureSurface.h"
 #include "platform/qt/PictureCache.h"
+#include "platform/qt/RetainedImage.h"
 
 #include <QSize>
 
@@ -47,5 +48,9 @@ private:
 std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, CardSize size,
                                               std::int32_t backStyle, FaceDir faceDir,
                                               DeckType dckType, SortOrder sortOrder, bool inPile);
+
+// Lets the picture store go of every picture at a size that cards of this size cannot take on
+// `table`: the game played there shows no other.
+void keepOnlySizesOf(const RetainedImage& table, CardSize size);
 
 } // namespace PictureForecast

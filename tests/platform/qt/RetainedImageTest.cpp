@@ -1,4 +1,5 @@
 #include "platform/qt/RetainedImage.h"
+#include "art/CardArt.h"
 #include "cards/Card.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,40 @@ TEST_P(RetainedImageTest, ReportsOnlyThePaintedRectangles) {
     surface.setPaintedCallback([&](const QRect& r) { painted.push_back(r); });
     surface.fillRect(150, 300, 299, 449, colours::red);
     EXPECT_EQ(painted, (std::vector<QRect>{QRect(10, 20, 10, 10)}));
+}
+
+// A card partly beyond the table's edge shows the part of its own picture that lies on the
+// table, at its own size, cut by the edge: not the whole card squeezed into that part.
+TEST_P(RetainedImageTest, ACardPartlyBeyondAnEdgeShowsThePartOfItsPictureOnTheSurface) {
+    const QSize logical(200, 200);
+    const qreal r = GetParam();
+    struct Beyond {
+        const char* edge;
+        float x, y;
+    };
+    for (const Beyond& b : {Beyond{"left", -40 * 15, 30 * 15}, Beyond{"right", 160 * 15, 30 * 15},
+                            Beyond{"top", 50 * 15, -50 * 15}, Beyond{"bottom", 50 * 15, 140 * 15},
+                            Beyond{"corner", -20 * 15, 150 * 15}}) {
+        RetainedImage surface(logical, r, back, fore);
+        Card c;
+        c.setAttributes(&surface, CardSize::Normal, FaceDir::Up, Visibility::Single, 1);
+        c.setRankAndSuit(rank::king, suit::heart);
+        c.setPosition(b.x, b.y);
+        c.draw();
+        const QRect whole = RetainedImage::pictureRect(b.x, b.y, float(c.x2() - c.x1() + 1),
+                                                       float(c.y2() - c.y1() + 1), logical, r);
+        ASSERT_EQ(whole.size(), QSize(qRound(83 * r), qRound(128 * r))) << b.edge;
+        const QImage own = art::renderFace(rank::king, suit::heart, whole.size(), 1);
+        const QImage& image = surface.image();
+        // Inside the frame, which is painted over the picture's outermost pixels.
+        const QRect inside = whole.adjusted(1, 1, -1, -1).intersected(image.rect());
+        ASSERT_FALSE(inside.isEmpty()) << b.edge;
+        int differ = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                differ += image.pixel(x, y) != own.pixel(x - whole.left(), y - whole.top());
+        EXPECT_EQ(differ, 0) << "beyond the " << b.edge << " edge";
+    }
 }
 
 TEST_P(RetainedImageTest, RepaintingADiagonalLeavesThePixelsAroundItAlone) {
