@@ -40,7 +40,7 @@ void startGame(CardSize size, std::int32_t backStyle, FaceDir faceDir, DeckType 
     window.show();
     window.setCursor(Qt::WaitCursor);
     RetainedImage& table = window.picTable().surface();
-    PictureForecast::keepOnlySizesOf(table, size);
+    PictureForecast::prepareTable(table, size, backStyle, faceDir, dckType, sortOrder, inPile);
     setUpGame(table, size, backStyle, faceDir, dckType, sortOrder, inPile);
     window.tableDealt();
     window.unsetCursor();

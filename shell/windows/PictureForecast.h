@@ -49,8 +49,10 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, Card
                                               std::int32_t backStyle, FaceDir faceDir,
                                               DeckType dckType, SortOrder sortOrder, bool inPile);
 
-// Lets the picture store go of every picture at a size that cards of this size cannot take on
-// `table`: the game played there shows no other.
-void keepOnlySizesOf(const RetainedImage& table, CardSize size);
+// Gets the picture store ready for a game on `table`: lets go of every picture at a size this
+// game's cards cannot take there, and renders those its set-up will paint, on several threads
+// at once, so that the set-up finds them all.
+void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backStyle,
+                  FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile);
 
 } // namespace PictureForecast

@@ -81,6 +81,22 @@ TEST(PictureCacheTest, IndexOutsideTheSetIsNull) {
         EXPECT_TRUE(PictureCache::shared().picture(index, pictureSize).isNull()) << index;
 }
 
+// Rendered on several threads at once, each picture once and the same as rendered alone.
+TEST(PictureCacheTest, RenderingAllAtOnceKeepsEachPictureAsItIsAlone) {
+    PictureCache cache;
+    std::vector<PictureCache::Key> wanted;
+    for (int index = 1; index <= 57; ++index)
+        wanted.push_back({index, QSize(61, 95)});
+    wanted.push_back(wanted.front()); // asked for twice, rendered once
+    cache.renderAll(wanted, 7);
+    EXPECT_EQ(cache.count(), 57u);
+    PictureCache alone;
+    for (const auto& key : wanted)
+        EXPECT_EQ(cache.picture(key.index, key.devicePixels),
+                  alone.picture(key.index, key.devicePixels))
+            << key.index;
+}
+
 // A card takes two widths and two heights of device pixels as it moves within a pixel, at a
 // whole ratio, and the store keeps no other size for it however far over an edge it lies.
 TEST(PictureCacheTest, ACardAnywhereIsShownAtOneOfItsFewSizes) {
