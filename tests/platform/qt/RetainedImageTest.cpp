@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const QColor back(200, 200, 200);
@@ -101,7 +103,39 @@ TEST_P(RetainedImageTest, ReportsOnlyThePaintedRectangles) {
     std::vector<QRect> painted;
     surface.setPaintedCallback([&](const QRect& r) { painted.push_back(r); });
     surface.fillRect(150, 300, 299, 449, colours::red);
+    surface.flush();
     EXPECT_EQ(painted, (std::vector<QRect>{QRect(10, 20, 10, 10)}));
+}
+
+// Painting is held back until it is looked at, then done at once: each pixel by the last paint
+// that covers it, and only what changes is written and reported.
+TEST_P(RetainedImageTest, HeldBackPaintingIsDoneAtOnceAndReportsOnlyWhatChanged) {
+    RetainedImage surface(QSize(100, 100), GetParam(), back, fore);
+    int held = 0;
+    std::vector<QRect> painted;
+    surface.setHoldingCallback([&] { ++held; });
+    surface.setPaintedCallback([&](const QRect& r) { painted.push_back(r); });
+    surface.fillRect(0, 0, 299, 299, colours::red);      // pixels 0..19, then covered
+    surface.fillRect(0, 0, 299, 299, colours::blue);     // pixels 0..19
+    surface.fillRect(600, 600, 749, 749, colours::blue); // pixels 40..49
+    surface.drawFrame(600, 600, 749, 749, colours::black);
+    EXPECT_EQ(held, 1) << "told once that painting is held back";
+    EXPECT_TRUE(painted.empty()) << "nothing is painted before it is looked at";
+    const QImage& image = surface.image();
+    const qreal r = GetParam();
+    EXPECT_EQ(image.pixelColor(int(5 * r), int(5 * r)), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(int(45 * r), int(45 * r)), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(int(40 * r), int(45 * r)), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(int(30 * r), int(30 * r)), back);
+    EXPECT_EQ(painted, (std::vector<QRect>{QRect(0, 0, 50, 50)}));
+
+    // The same paints again change nothing, so nothing is reported.
+    painted.clear();
+    surface.fillRect(600, 600, 749, 749, colours::blue);
+    surface.drawFrame(600, 600, 749, 749, colours::black);
+    surface.flush();
+    EXPECT_EQ(held, 2);
+    EXPECT_TRUE(painted.empty());
 }
 
 // A card partly beyond the table's edge shows the part of its own picture that lies on the
