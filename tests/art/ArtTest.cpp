@@ -2,6 +2,13 @@
 // nothing for unknown codes, the right inks in the right places, no font needed, any thread.
 
 #include "art/CardArt.h"
+#include "art/CornerIndex.h"
+#include "art/CourtDress.h"
+#include "art/DesignSpace.h"
+#include "art/Palette.h"
+#include "art/SuitShapes.h"
+#include "art/design/CourtDesign.h"
+#include "art/design/JokerDesign.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -128,6 +135,41 @@ private slots:
         QCOMPARE(without.size(), with.size());
         for (qsizetype i = 0; i < with.size(); ++i)
             QCOMPARE(without[i], with[i]);
+    }
+
+    // The court cards and the Joker are painted from the outlines the build kept of their
+    // sketches: the same pixels as the sketches painted now, in each suit's dress.
+    void outlinesPaintWhatTheSketchesDescribe_data() {
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("suit");
+        for (int rank = 11; rank <= 13; ++rank)
+            for (int suit = 0; suit < 4; ++suit)
+                QTest::addRow("court %d/%d", rank, suit) << rank << suit;
+        QTest::addRow("joker") << 0 << 0;
+    }
+    void outlinesPaintWhatTheSketchesDescribe() {
+        QFETCH(int, rank);
+        QFETCH(int, suit);
+        for (const QSize size : {QSize(81, 126), QSize(166, 258)}) {
+            QImage sketched(size, QImage::Format_ARGB32_Premultiplied);
+            sketched.fill(Qt::transparent);
+            {
+                QPainter p(&sketched);
+                const art::DesignSpace space(p, QRectF(QPointF(0, 0), QSizeF(size)),
+                                             art::ink::paper);
+                if (rank == 0) {
+                    art::jokerFigure().paint(p);
+                } else {
+                    art::courtFigure(rank, suit, art::dressFor(suit)).paint(p);
+                    QPainterPath index = art::cornerIndex(rank, suit);
+                    index.setFillRule(Qt::WindingFill);
+                    p.fillPath(index, art::suitInk(suit));
+                }
+            }
+            const QImage kept =
+                rank == 0 ? art::renderJoker(size, 1) : art::renderFace(rank, suit, size, 1);
+            QCOMPARE(kept, sketched);
+        }
     }
 
     // The spread lays each card ten pixels right of the one before: the Ten's letters must lie
