@@ -53,6 +53,13 @@ public:
     void startCurCardMove(float mouseX, float mouseY);
     void moveCurCard(float mouseX, float mouseY);
     void endCurCardMove();
+    // Ends the move without asking any rules: the current card is laid with its corner at
+    // (x, y), at `position` in the stacking order (0 the bottom; past the end the top), and the
+    // table is repainted.
+    void putDownCurCard(float x, float y, std::size_t position);
+    // Ends the move without asking any rules: the current card goes back on top of the pile's
+    // pack and leaves the table, which is repainted.
+    void returnCurCardTo(const Card& pile);
 
     // Read-only views for the windows and tests.
     const Cards& cards() const { return cards_; }

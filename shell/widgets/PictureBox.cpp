@@ -152,8 +152,8 @@ void PictureBox::changeEvent(QEvent* event) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
-                        twipsY(event, *this));
+    emit pointerPressed(buttonCode(event->button()), buttonCodes(event->buttons()),
+                        shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -167,8 +167,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
-                         twipsY(event, *this));
+    emit pointerReleased(buttonCode(event->button()), buttonCodes(event->buttons()),
+                         shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
 }
 
 namespace {

@@ -37,10 +37,10 @@ public:
     QRegion focusMark() const { return focusMark_; }
 
 signals:
-    // A move reports the buttons held as a mask of their codes.
-    void pointerPressed(PointerButton button, bool shift, float x, float y);
+    // `buttons` are those held once the event has happened, as a mask of their codes.
+    void pointerPressed(PointerButton button, int buttons, bool shift, float x, float y);
     void pointerMoved(int buttons, bool shift, float x, float y);
-    void pointerReleased(PointerButton button, bool shift, float x, float y);
+    void pointerReleased(PointerButton button, int buttons, bool shift, float x, float y);
     // A key for the box: accepting the event keeps it from the window.
     void keyPressed(QKeyEvent* event);
     // The focus came to the box by Tab or Shift+Tab.

@@ -134,21 +134,21 @@ bool frmSkellow::holdsTheGame() const {
 }
 
 // The mouse moves the keyboard pointer too, and hides its mark until the next key.
-void frmSkellow::tablePressed(PointerButton button, bool, float x, float y) {
+void frmSkellow::tablePressed(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    showCurrentCard(pointer_->pointerPressed(button, x, y));
+    showCurrentCard(pointer_->pointerPressed(button, buttons, x, y));
     showFocusMark(false);
 }
 
-void frmSkellow::tableMoved(int, bool, float x, float y) {
+void frmSkellow::tableMoved(int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    showCurrentCard(pointer_->pointerMoved(x, y));
+    showCurrentCard(pointer_->pointerMoved(buttons, x, y));
     showFocusMark(false);
 }
 
-void frmSkellow::tableReleased(PointerButton, bool, float x, float y) {
+void frmSkellow::tableReleased(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    pointer_->pointerReleased(x, y);
+    pointer_->pointerReleased(button, buttons, x, y);
     showFocusMark(false);
 }
 
