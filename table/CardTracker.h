@@ -47,6 +47,8 @@ public:
     void flipCurCard();
     // Takes the current card off the table and repaints the table.
     void removeCurCard();
+    // Paints the table afresh: the surface cleared, then every card, bottom first.
+    void repaint();
 
     // Dragging, as the table window drives it: press identifyCard then startCurCardMove;
     // each move moveCurCard then startCurCardMove; release moveCurCard then endCurCardMove.

@@ -128,9 +128,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Everything asked for so far is in this paint.
     pending_ = QRect();
     RetainedImage& kept = surface();
-    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted.
-    if (kept.devicePixelRatio() != devicePixelRatioF())
+    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted,
+    // which the surface's painter is told to do at once.
+    if (kept.devicePixelRatio() != devicePixelRatioF()) {
         kept.setDevicePixelRatio(devicePixelRatioF());
+        emit ratioChanged();
+    }
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
     const QRect inside = contentsRect();

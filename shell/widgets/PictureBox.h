@@ -45,6 +45,9 @@ signals:
     void keyPressed(QKeyEvent* event);
     // The focus came to the box by Tab or Shift+Tab.
     void tabbedInto();
+    // The box came to a screen of another device pixel ratio: its surface keeps what was
+    // painted, scaled, until it is painted afresh at the new ratio.
+    void ratioChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -57,6 +57,10 @@ frmSkellow::frmSkellow(QWidget* parent)
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
     connect(picTable_, &PictureBox::pointerReleased, this, &frmSkellow::tableReleased);
     connect(picTable_, &PictureBox::keyPressed, this, &frmSkellow::tableKey);
+    // On a screen of another ratio the table is painted afresh, sharp, at once.
+    connect(picTable_, &PictureBox::ratioChanged, this, [this] {
+        if (holdsTheGame()) MainMod::tableTracker->repaint();
+    });
     // Come back by Tab, the keyboard pointer shows again where the mouse may have hidden it.
     connect(picTable_, &PictureBox::tabbedInto, this, [this] { showFocusMark(true); });
 
