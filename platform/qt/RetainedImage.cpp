@@ -115,7 +115,17 @@ void RetainedImage::notePainted(const QRect& device) {
 }
 
 // Built for the machine's widest vector stores where it has them: a drag step is mostly this.
-#if defined(__x86_64__) && defined(__GNUC__)
+// The clone is picked by a resolver the loader runs before the program starts; ThreadSanitizer
+// would instrument the resolver, which then crashes before the sanitizer has started, so its
+// builds keep the one plain version.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
+#if !defined(__has_feature)
+#define SKELLOW_CLONES 1
+#elif !__has_feature(thread_sanitizer)
+#define SKELLOW_CLONES 1
+#endif
+#endif
+#ifdef SKELLOW_CLONES
 __attribute__((target_clones("avx2", "default")))
 #endif
 void RetainedImage::fillPixels(QImage& image, const QRect& device, QRgb colour) {
