@@ -10,9 +10,10 @@
 #include <memory>
 
 // A picture surface on screen: the widget shows a retained image and repaints only from it,
-// never from the game. It reports pointer presses, moves and releases in twips, and, since a
-// pressed button grabs the pointer, goes on reporting moves and the release wherever the
-// pointer goes until the button is let go. A frame, when it has one, lies around the surface:
+// never from the game. It reports pointer presses, moves and releases in twips, taken to the
+// start of the logical pixel the kept image shows on the device pixel under the pointer, and,
+// since a pressed button grabs the pointer, goes on reporting moves and the release wherever
+// the pointer goes until the button is let go. A frame, when it has one, lies around the surface:
 // the surface and the pointer's coordinates start at its inner corner, while the surface's
 // outer size takes the frame in.
 class PictureBox : public QFrame {
