@@ -2,7 +2,9 @@
 
 #include "cards/CardCodes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 // Where the table's twips meet the screen's pixels, stated once for the surface that paints
 // and for what a press finds. A twip lies in logical pixel floor(twips / 15); whatever is
@@ -15,9 +17,15 @@ inline double logicalPixelOf(double twips) {
     return std::floor(twips / twipsPerPixel);
 }
 
-// The first twip of the logical pixel holding the twip.
-inline int pixelStartOf(double twips) {
-    return int(logicalPixelOf(twips)) * twipsPerPixel;
+// The first and the last twip of the logical pixel holding the twip, kept within the range of
+// a card's corners.
+inline std::int32_t pixelStartOf(double twips) {
+    const double start = logicalPixelOf(twips) * twipsPerPixel;
+    return std::int32_t(std::clamp(start, double(INT32_MIN), double(INT32_MAX)));
+}
+inline std::int32_t pixelEndOf(double twips) {
+    const double end = logicalPixelOf(twips) * twipsPerPixel + twipsPerPixel - 1;
+    return std::int32_t(std::clamp(end, double(INT32_MIN), double(INT32_MAX)));
 }
 
 // The first device pixel of a logical pixel.

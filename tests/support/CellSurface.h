@@ -157,8 +157,8 @@ private:
         const auto [y1, y2] = std::minmax(p.y1, p.y2);
         p.x1 = PixelGrid::pixelStartOf(x1);
         p.y1 = PixelGrid::pixelStartOf(y1);
-        p.x2 = PixelGrid::pixelStartOf(x2) + twipsPerPixel - 1;
-        p.y2 = PixelGrid::pixelStartOf(y2) + twipsPerPixel - 1;
+        p.x2 = PixelGrid::pixelEndOf(x2);
+        p.y2 = PixelGrid::pixelEndOf(y2);
         return p;
     }
 
