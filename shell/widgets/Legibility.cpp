@@ -27,7 +27,7 @@ QColor focusHighlight(const QPalette& palette) {
     QColor highlight = palette.color(QPalette::Highlight);
     const QColor window = palette.color(QPalette::Window);
     // Only a dark window's highlight is lightened; a light theme's is left as it is.
-    if (relativeLuminance(window) >= midGrey) return highlight;
+    if (!isDark(palette)) return highlight;
     float hue = 0, saturation = 0, lightness = 0, alpha = 0;
     highlight.getHslF(&hue, &saturation, &lightness, &alpha);
     while (contrast(highlight, window) < focusHighlightContrast && lightness < 1.0f) {
@@ -84,6 +84,10 @@ private:
 double contrast(const QColor& a, const QColor& b) {
     const double la = relativeLuminance(a), lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isDark(const QPalette& palette) {
+    return relativeLuminance(palette.color(QPalette::Window)) < midGrey;
 }
 
 QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback,

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QPalette;
 class QWidget;
 
 // Keeps the windows readable under any desktop theme, a dark one included: where a colour the
@@ -17,6 +18,9 @@ constexpr double markContrast = 3.0;
 constexpr double focusHighlightContrast = 7.0;
 
 double contrast(const QColor& a, const QColor& b);
+
+// Whether the theme's windows are dark, their colour nearer black than white.
+bool isDark(const QPalette& palette);
 
 // `wanted` where it stands out from `background` by `needed`, else `fallback`.
 QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback,

@@ -5,13 +5,28 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <algorithm>
+
 WrappingRadioButton::WrappingRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {}
 
+void WrappingRadioButton::setIndicatorLimit(int pixels) {
+    indicatorLimit_ = pixels;
+    update();
+}
+
+QRect WrappingRadioButton::indicatorRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect styles = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    if (styles.width() <= indicatorLimit_ && styles.height() <= indicatorLimit_) return styles;
+    const int side = std::min({indicatorLimit_, styles.width(), styles.height()});
+    return QRect(styles.left(), (height() - side) / 2, side, side);
+}
+
 QRect WrappingRadioButton::captionRect() const {
-    const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
-                       style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
-    return rect().adjusted(indent, 0, 0, 0);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    return rect().adjusted(indicatorRect().right() + 1 + spacing, 0, 0, 0);
 }
 
 void WrappingRadioButton::paintEvent(QPaintEvent*) {
@@ -22,7 +37,7 @@ void WrappingRadioButton::paintEvent(QPaintEvent*) {
     option.text.clear();
 
     QStyleOptionButton indicator = option;
-    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    indicator.rect = indicatorRect();
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
 
     const QRect text = captionRect();

@@ -10,6 +10,12 @@ class WrappingRadioButton : public QRadioButton {
 public:
     explicit WrappingRadioButton(const QString& caption, QWidget* parent = nullptr);
 
+    // Options laid out closer than a style's indicator is tall draw it smaller, at most this
+    // many pixels square, so that it stays inside its own row.
+    void setIndicatorLimit(int pixels);
+    // Where the indicator goes: the style's, no larger than the limit, centred beside the
+    // caption.
+    QRect indicatorRect() const;
     // Where the caption goes: right of the indicator, the full height of the control.
     QRect captionRect() const;
     static constexpr int captionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
@@ -18,4 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    int indicatorLimit_ = QWIDGETSIZE_MAX;
 };
