@@ -90,6 +90,39 @@ bool isDark(const QPalette& palette) {
     return relativeLuminance(palette.color(QPalette::Window)) < midGrey;
 }
 
+QColor markColour(const QColor& wanted, std::initializer_list<QColor> backgrounds, double needed) {
+    auto leastContrast = [&](const QColor& colour) {
+        double least = 21;
+        for (const QColor& background : backgrounds)
+            least = std::min(least, contrast(colour, background));
+        return least;
+    };
+    if (leastContrast(wanted) >= needed) return wanted;
+    float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+    wanted.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+    // Judged as painted, in whole steps of each channel.
+    auto shade = [&](float l) {
+        return QColor::fromRgba(QColor::fromHslF(hue, saturation, l, alpha).rgba());
+    };
+    // Outwards from the wanted lightness, a step at a time either way.
+    QColor best = wanted;
+    double bestContrast = leastContrast(wanted);
+    constexpr float step = 0.005f;
+    for (float distance = step; distance <= 1.0f; distance += step) {
+        for (const float l : {lightness - distance, lightness + distance}) {
+            if (l < 0.0f || l > 1.0f) continue;
+            const QColor candidate = shade(l);
+            const double c = leastContrast(candidate);
+            if (c >= needed) return candidate;
+            if (c > bestContrast) {
+                best = candidate;
+                bestContrast = c;
+            }
+        }
+    }
+    return best;
+}
+
 QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback,
                 double needed) {
     return contrast(wanted, background) >= needed ? wanted : fallback;

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <initializer_list>
+
 class QPalette;
 class QWidget;
 
@@ -25,6 +27,12 @@ bool isDark(const QPalette& palette);
 // `wanted` where it stands out from `background` by `needed`, else `fallback`.
 QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback,
                 double needed = textContrast);
+
+// A shade of `wanted`'s hue that stands out by `needed` from every one of `backgrounds`: `wanted`
+// itself where it does, else the shade nearest to it that does, else the one that stands out
+// best from the least distinct of them.
+QColor markColour(const QColor& wanted, std::initializer_list<QColor> backgrounds,
+                  double needed = markContrast);
 
 // A dark theme's highlight can be too dark to show the focus mark that the style draws from it;
 // the window then gets a lighter one of the same hue, now and whenever the theme changes.
