@@ -19,6 +19,10 @@ constexpr double markContrast = 3.0;
 // still stands out as a mark: as much as the strictest rule asks of small text.
 constexpr double focusHighlightContrast = 7.0;
 
+// How far a chosen option's dot stands out from an unchosen option: it is as small as the
+// letters beside it.
+constexpr double choiceContrast = 7.0;
+
 double contrast(const QColor& a, const QColor& b);
 
 // Whether the theme's windows are dark, their colour nearer black than white.

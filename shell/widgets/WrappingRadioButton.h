@@ -4,7 +4,9 @@
 
 // An option button whose caption wraps onto further lines within its width, centred
 // vertically beside the indicator. The whole control takes the click, not just the text.
-// Tab into its group lands on the option that is on, from where the arrows choose.
+// Tab into its group lands on the option that is on, from where the arrows choose. The option
+// that is on shows plainly whatever the style and theme: where the style's own mark of it is
+// faint, a dot in one of the theme's colours is drawn over it.
 class WrappingRadioButton : public QRadioButton {
     Q_OBJECT
 public:

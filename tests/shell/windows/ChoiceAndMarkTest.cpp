@@ -1,10 +1,14 @@
-// The marks that show where the player is, under the desktop's own theme and under the
-// palettes of a light and of dark themes: the keyboard's mark on the table stands out from the
-// cards and from the table it lies on.
+// The marks that show where the player is and what is chosen, under the desktop's own theme and
+// under the palettes of a light and of dark themes: the keyboard's mark on the table stands out
+// from the cards and from the table it lies on, and a chosen option plainly differs from the
+// others.
 #include "shell/windows/Themes.h"
 #include "shell/windows/WindowTest.h"
 
 #include "shell/widgets/Legibility.h"
+#include "shell/widgets/WrappingRadioButton.h"
+
+#include <QGroupBox>
 
 #include <string>
 
@@ -64,6 +68,57 @@ TEST_P(ChoiceAndMarkTest, TheKeyboardMarkStandsOutFromTheCardsAndTheTable) {
         EXPECT_GE(Legibility::contrast(shown, under), Legibility::markContrast)
             << shown.name().toStdString() << " on " << beneath << " " << under.name().toStdString();
         QTest::keyClick(table, Qt::Key_Right);
+    }
+}
+
+// The share of the pixels where two pictures of one size differ by at least `needed`.
+double shareDiffering(const QImage& a, const QImage& b, double needed) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Legibility::contrast(a.pixelColor(x, y), b.pixelColor(x, y)) >= needed) ++count;
+    return double(count) / (a.width() * a.height());
+}
+
+// The option's indicator as shown once it has settled: some styles fade an option in as they
+// show it.
+QImage settledIndicator(WrappingRadioButton& option) {
+    QImage last = option.grab(option.indicatorRect()).toImage();
+    for (int wait = 0; wait < 40; ++wait) {
+        QTest::qWait(50);
+        QImage now = option.grab(option.indicatorRect()).toImage();
+        if (now == last) break;
+        last = now;
+    }
+    return last;
+}
+
+// The chosen option's indicator differs from one not chosen, beside it in its frame, as a mark
+// must over a disc half its width across (a disc filled in), or as much as the strictest rule
+// asks of small text over a dot a quarter of its width across. Neither is clicked, so that no
+// style is caught fading from one state into the other.
+TEST_P(ChoiceAndMarkTest, TheChosenOptionsArePlain) {
+    MainMod::Main();
+    frmSkellowOptions& dialog = MainMod::optionsWindow();
+    activate(dialog);
+    constexpr double pi = 3.14159265358979;
+    for (auto* frame : dialog.findChildren<QGroupBox*>()) {
+        const auto options = frame->findChildren<WrappingRadioButton*>();
+        if (options.size() < 2) continue;
+        WrappingRadioButton* chosen = nullptr;
+        WrappingRadioButton* other = nullptr;
+        for (auto* option : options)
+            (option->isChecked() ? chosen : other) = option;
+        ASSERT_TRUE(chosen && other) << frame->objectName().toStdString();
+        const QImage on = settledIndicator(*chosen);
+        const QImage off = settledIndicator(*other);
+        ASSERT_EQ(on.size(), off.size()) << "indicators of one size";
+        const double filled = shareDiffering(on, off, Legibility::markContrast);
+        const double dot = shareDiffering(on, off, Legibility::choiceContrast);
+        EXPECT_TRUE(filled >= pi / 16 || dot >= pi / 64)
+            << chosen->objectName().toStdString() << ": " << filled << " of it at "
+            << Legibility::markContrast << ":1, " << dot << " at " << Legibility::choiceContrast
+            << ":1";
     }
 }
 
