@@ -203,8 +203,10 @@ void PictureBox::paintFocusMark(QPainter& painter) const {
     if (mark.isEmpty()) return;
     // A band of the highlight colour with a light edge on either side, outside the card, so
     // that it shows on faces, backs and the table alike, in light and dark palettes; and a
-    // tint of it over the card, which marks a narrow strip where the band is crowded.
-    const QColor highlight = palette().color(QPalette::Highlight);
+    // tint of it over the card, which marks a narrow strip where the band is crowded. The band
+    // lies on white faces and on the table: a shade of the highlight that stands out from both.
+    const QColor highlight =
+        Legibility::markColour(palette().color(QPalette::Highlight), {Qt::white, backColour()});
     QColor tint = highlight;
     tint.setAlpha(56);
     painter.setClipRegion(mark);

@@ -74,11 +74,17 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, Pla
     return frame;
 }
 
+// The deck options lie a row of 240 apart, closer than some styles' indicators are tall
+// (Adwaita's are 22 pixels). Every option draws its indicator no taller than that row less a
+// pixel, so that neighbours keep apart and the dialog's indicators are all of one size.
+constexpr int deckRowPitch = 240;
+
 WrappingRadioButton* makeOption(QWidget* frame, const char* name, const char* caption,
                                 Placement at) {
     auto* option = new WrappingRadioButton(QString::fromLatin1(caption), frame);
     option->setObjectName(QString::fromLatin1(name));
     option->setFont(WindowLayout::windowFont());
+    option->setIndicatorLimit(WindowLayout::pixels(deckRowPitch) - 1);
     place(*option, at.left, at.top, at.width, at.height);
     return option;
 }
