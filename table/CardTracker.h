@@ -68,6 +68,7 @@ private:
                        std::int32_t backStyle);
     // The steps of a drag's move: whether the pointer has gone beyond the margin, where the
     // dragged card's corner goes, the others drawn as outlines, the card put down.
+    std::pair<float, float> tableSize() const;
     bool beyondMargin(float mouseX, float mouseY) const;
     std::pair<float, float> cornerFor(float mouseX, float mouseY) const;
     void drawOutlines();

@@ -51,8 +51,8 @@ TEST_F(ReadingOrderTest, CardsAreReadLineByLineFromTheLeftWhateverTheirStacking)
                  {{1, 0}, {2, 0}, {0, 0}}},
              // Less than half a card (567 twips) below the line's first card joins the line.
              Row{"a card lower by less than half joins the line",
-                 {{1000, 1000}, {2000, 1400}, {3000, 1567}},
-                 {{0, 0}, {1, 0}, {2, 1}}},
+                 {{1000, 1000}, {2000, 1400}, {3000, 1567}, {4000, 1566}},
+                 {{0, 0}, {1, 0}, {3, 0}, {2, 1}}},
              Row{"a line below comes after however far left it starts",
                  {{3000, 1000}, {500, 3000}},
                  {{0, 0}, {1, 1}}},
