@@ -235,10 +235,12 @@ TEST_F(TableAccessibilityTest, EveryControlHasItsNameAndRole) {
                            {"cmdHelp", "Help", A::Button},
                            {"cmdExit", "Exit", A::Button},
                        });
-    EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains("mouse"));
-    for (const char* key :
-         {"arrows", "Home", "End", "1 to 4", "Space", "F to turn", "Esc", "Current Card"})
-        EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains(key)) << key;
+    // A screen reader reads it whenever the table has the focus again, after every message: a
+    // short sentence that there are keys and where they are listed.
+    const QString description = descriptionOf(control(window, "picTable"));
+    EXPECT_TRUE(description.contains("keys")) << description.toStdString();
+    EXPECT_TRUE(description.contains("man skellow")) << description.toStdString();
+    EXPECT_LE(description.split(' ').size(), 16) << description.toStdString();
 }
 
 // Opens the About box with `open` and, once it runs modally, reads it and closes it with `key`.
