@@ -17,5 +17,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
-    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void updateTabStops();
 };

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <vector>
 
@@ -197,6 +198,44 @@ TEST(PictureBoxFocusTest, NewsWaitsUntilTheBoxHasTheFocusAgain) {
     EXPECT_EQ(heard[0].object, box) << "the box first, as Qt tells it";
     EXPECT_EQ(heard[1].name, "Ace of Spades") << "then the place, with the news";
     EXPECT_EQ(heard[1].description, "laid on the table");
+}
+
+class OptionsFocusTest : public OptionsWindowTest {
+protected:
+    OptionsFocusTest() { activate(dialog()); }
+    static QWidget& named(const char* name) { return control(dialog(), name); }
+};
+
+// Tab stops at the option that is on, and only it is told of.
+TEST_F(OptionsFocusTest, TheFirstTabIntoAGroupTellsOfItsChosenOption) {
+    Listening listening;
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        const char* lands;
+    } steps[] = {
+        {Qt::NoModifier, "cmdExit"},
+        {Qt::NoModifier, "optCardNormal"},
+        {Qt::NoModifier, "sldBackDesign"},
+        {Qt::NoModifier, "optNaturalOrder"},
+        {Qt::NoModifier, "optFaceUp"},
+        {Qt::NoModifier, "optLayoutSpread"},
+        {Qt::NoModifier, "optDeckStandard"},
+        {Qt::NoModifier, "cmdPlay"},
+        {Qt::ShiftModifier, "optDeckStandard"},
+    };
+    for (const auto& step : steps) {
+        heard.clear();
+        press(Qt::Key_Tab, step.modifiers);
+        ASSERT_EQ(heard.size(), 1u) << step.lands;
+        EXPECT_EQ(heard.front().object, &named(step.lands)) << step.lands;
+    }
+    // Chosen by arrow, the new option is the one Tab comes back to.
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    heard.clear();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().object, &named("optDeckStandardWithJokers"));
 }
 
 } // namespace
