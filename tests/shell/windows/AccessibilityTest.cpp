@@ -196,6 +196,32 @@ TEST_F(OptionsAccessibilityTest, ArrowKeysChooseWithinAGroupAsAClickDoes) {
     EXPECT_EQ(starts, (std::vector<StartArgs>{{1, 3, 0, 2, 1, true}}));
 }
 
+// A screen reader chooses an option through the action it offers, which turns the option on
+// without a click: the dialog takes it as chosen all the same.
+TEST_F(OptionsAccessibilityTest, TheActionOnAnOptionChoosesItAsAClickDoes) {
+    const struct {
+        const char* option;
+        StartArgs played;
+    } rows[] = {{"optDeckDouble", {2, 1, -1, 6, 0, false}},
+                {"optCardSmall", {0, 1, -1, 6, 0, false}},
+                {"optShuffled", {0, 1, -1, 6, 1, false}},
+                {"optFaceDown", {0, 1, 0, 6, 1, false}},
+                {"optLayoutInPile", {0, 1, 0, 6, 1, true}}};
+    for (const auto& row : rows) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(&named(row.option))->actionInterface();
+        ASSERT_TRUE(actions) << row.option;
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(seenOf(named(row.option)).checked) << row.option;
+        starts.clear();
+        click(named("cmdPlay"));
+        EXPECT_EQ(starts, (std::vector<StartArgs>{row.played})) << row.option;
+    }
+    EXPECT_EQ(control<QLabel>(dialog(), "lblDeckDescription").text(), "Two standard 52-card decks");
+    EXPECT_EQ(seenOf(named("pctCardSize")).name, "Card size preview: Ace of Spades, small size");
+}
+
 TEST_F(OptionsAccessibilityTest, AccessKeysPressPlayAndExit) {
     activate(dialog());
     press(Qt::Key_P, Qt::AltModifier);
