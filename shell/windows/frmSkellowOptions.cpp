@@ -7,6 +7,7 @@
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/PictureBox.h"
 #include "shell/widgets/SpaceWrappingLabel.h"
+#include "shell/widgets/SpokenSlider.h"
 #include "shell/widgets/WindowLayout.h"
 #include "shell/widgets/WrappingRadioButton.h"
 #include "shell/windows/MainMod.h"
@@ -197,7 +198,7 @@ void frmSkellowOptions::createCardSize(TabOrder& tabOrder) {
 
 void frmSkellowOptions::createBackDesign(TabOrder& tabOrder) {
     auto* fraBackDesign = makeFrame(this, "fraBackDesign", "Back Design", {3240, 120, 2895, 2415});
-    sldBackDesign_ = new QSlider(Qt::Vertical, fraBackDesign);
+    sldBackDesign_ = new SpokenSlider(Qt::Vertical, fraBackDesign);
     sldBackDesign_->setObjectName(QStringLiteral("sldBackDesign"));
     sldBackDesign_->setFont(WindowLayout::windowFont());
     place(*sldBackDesign_, 360, 360, 630, 1935);
@@ -369,7 +370,7 @@ void frmSkellowOptions::describeBackDesign() {
                                .arg(backPreview_->backStyle())
                                .arg(sldBackDesign_->maximum());
     pctBackDesign_->setAccessibleName(design);
-    sldBackDesign_->setAccessibleDescription(design);
+    sldBackDesign_->describePosition(design);
 }
 
 void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckType) {

@@ -1,8 +1,8 @@
 // What a screen reader is told as the focus moves. It says what gets the focus, once for each
-// object that gets it, and little else a Qt program tells it: the table's places and every
-// move at the table are told as the focus coming to a new child. Qt hands events to a
-// listener only while its AT-SPI bridge is active, so these tests run on a private X screen
-// with the bridge switched on (see desktop.py).
+// object that gets it, and little else a Qt program tells it: the table's places, the
+// position of the slider and every move at the table are told as the focus coming to a new
+// child. Qt hands events to a listener only while its AT-SPI bridge is active, so these tests
+// run on a private X screen with the bridge switched on (see desktop.py).
 
 #include "shell/widgets/PictureBox.h"
 #include "shell/windows/WindowTest.h"
@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 #include <vector>
 
@@ -236,6 +237,29 @@ TEST_F(OptionsFocusTest, TheFirstTabIntoAGroupTellsOfItsChosenOption) {
     press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard.front().object, &named("optDeckStandardWithJokers"));
+}
+
+TEST_F(OptionsFocusTest, TheSliderTellsItsPositionInWords) {
+    auto& slider = control<QSlider>(dialog(), "sldBackDesign");
+    slider.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    Listening listening;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&slider);
+    QAccessible::Id last = 0;
+    for (const auto& [key, words] : {std::pair(Qt::Key_Down, "Back design 2 of 4"),
+                                     std::pair(Qt::Key_End, "Back design 4 of 4"),
+                                     std::pair(Qt::Key_Up, "Back design 3 of 4")}) {
+        heard.clear();
+        press(key);
+        ASSERT_EQ(heard.size(), 1u) << words;
+        EXPECT_EQ(heard.front().name, words);
+        EXPECT_EQ(heard.front().parent, face) << "a child of the slider";
+        EXPECT_NE(heard.front().id, last) << "a new object, which a screen reader says";
+        last = heard.front().id;
+        ASSERT_TRUE(face->valueInterface()) << "the slider keeps its value";
+        EXPECT_EQ(face->valueInterface()->currentValue().toInt(), slider.value());
+        EXPECT_EQ(face->text(QAccessible::Name), "Back design") << "the name stays";
+    }
 }
 
 } // namespace
