@@ -69,7 +69,7 @@ TABLE = {
 ABOUT = {
     "Skellow icon": "image",
     "Skellow": "label",
-    "Version 0.0.1": "label",
+    "Skellow version 0.0.1": "label",
     "Provided as is.": "label",
     "OK": "push button",
 }

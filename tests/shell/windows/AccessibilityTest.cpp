@@ -299,7 +299,8 @@ TEST_F(TableAccessibilityTest, TheAboutBoxIsReadAndClosedByKeyboard) {
     activate(window);
     const std::vector<Seen> expected{{"Skellow icon", A::Graphic, false},
                                      {"Skellow", A::StaticText, false},
-                                     {QStringLiteral("Version %1.%2.%3")
+                                     // Named with the title, so that it is read out.
+                                     {QStringLiteral("Skellow version %1.%2.%3")
                                           .arg(SKELLOW_VERSION_MAJOR)
                                           .arg(SKELLOW_VERSION_MINOR)
                                           .arg(SKELLOW_VERSION_PATCH),
