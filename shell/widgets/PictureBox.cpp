@@ -231,7 +231,8 @@ void PictureBox::announceCurrentPlace(const QString& news) {
     waitingNews_.reset();
     if (!QAccessible::isActive() || currentPlace_ < 0) return;
     if (!hasFocus()) {
-        waitingNews_ = news;
+        // Only what happened waits: a place merely pointed at is said at the next key.
+        if (!news.isEmpty()) waitingNews_ = news;
         return;
     }
     auto* box = dynamic_cast<PictureBoxAccessible*>(QAccessible::queryAccessibleInterface(this));

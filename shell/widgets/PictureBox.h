@@ -50,7 +50,7 @@ public:
     int currentPlace() const { return currentPlace_; }
     // Tells assistive technology that the focus is on the current place as if it had just come
     // there, so that a screen reader names the place again, then says `news`: what happened
-    // there. While a message box has the focus, it waits until the box has it back.
+    // there. While a message box has the focus, news waits until the box has it back.
     void announceCurrentPlace(const QString& news);
 
 signals:

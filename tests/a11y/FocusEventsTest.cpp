@@ -188,7 +188,17 @@ TEST(PictureBoxFocusTest, NewsWaitsUntilTheBoxHasTheFocusAgain) {
     QCoreApplication::processEvents();
     box->setPlaces({{QStringLiteral("Ace of Spades"), QRect(10, 10, 40, 60)}}, 0);
     Listening listening;
-    // As while a message box has the focus.
+    // A place only pointed at, as the mouse does, waits for nothing.
+    box->announceCurrentPlace({});
+    box->setFocus();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].object, box);
+    other->setFocus();
+    QCoreApplication::processEvents();
+    heard.clear();
+    // What happened, as while a message box has the focus.
     box->announceCurrentPlace(QStringLiteral("laid on the table"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(heard.empty());
