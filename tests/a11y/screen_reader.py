@@ -80,7 +80,7 @@ class ScreenReader:
                 raise Failure(f"the program ended before saying {text!r}")
             time.sleep(0.05)
 
-    def wait_for_quiet(self, quiet=0.4, seconds=5.0):
+    def wait_for_quiet(self, quiet=0.2, seconds=5.0):
         """Waits until nothing more has been said for a while, so that the next key does not
         cut short what Orca is still saying."""
         deadline = time.monotonic() + seconds
