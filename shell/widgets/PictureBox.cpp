@@ -3,6 +3,7 @@
 #include "cards/CardCodes.h"
 #include "platform/PointerButton.h"
 #include "shell/widgets/Legibility.h"
+#include "shell/widgets/PictureBoxAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -42,11 +43,12 @@ float twipsY(const QMouseEvent* event, const QWidget& box) {
     return float((event->position().y() - box.contentsRect().top()) * twipsPerPixel);
 }
 
-// Qt would show a plain widget as an empty pane; a picture box says what it is.
+// Qt would show a plain widget as an empty pane; a picture box says what it is and what lies
+// in it.
 QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
     auto* box =
         className == QLatin1String("PictureBox") ? qobject_cast<PictureBox*>(object) : nullptr;
-    return box ? new QAccessibleWidget(box, box->accessibleRole()) : nullptr;
+    return box ? new PictureBoxAccessible(box) : nullptr;
 }
 
 } // namespace
@@ -222,6 +224,26 @@ void PictureBox::paintFocusMark(QPainter& painter) const {
     painter.setClipping(false);
 }
 
+void PictureBox::setPlaces(std::vector<Place> places, int current) {
+    places_ = std::move(places);
+    currentPlace_ = current >= 0 && std::size_t(current) < places_.size() ? current : -1;
+}
+
+void PictureBox::announceCurrentPlace(const QString& news) {
+    waitingNews_.reset();
+    if (!QAccessible::isActive() || currentPlace_ < 0) return;
+    if (!hasFocus()) {
+        // Only what happened waits: a place merely pointed at is said at the next key.
+        if (!news.isEmpty()) waitingNews_ = news;
+        return;
+    }
+    auto* box = dynamic_cast<PictureBoxAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* place = box ? box->renewCurrent(news) : nullptr) {
+        QAccessibleEvent focus(place, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     emit keyPressed(event);
@@ -230,6 +252,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Once Qt has told assistive technology that the box has the focus, which it does after
+    // this handler: a place focused before would be passed over.
+    if (waitingNews_) {
+        QMetaObject::invokeMethod(
+            this, [this, news = *waitingNews_] { announceCurrentPlace(news); },
+            Qt::QueuedConnection);
+        waitingNews_.reset();
+    }
     update(focusMarkBounds());
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         emit tabbedInto();

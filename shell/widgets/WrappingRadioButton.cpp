@@ -2,7 +2,6 @@
 
 #include "shell/widgets/Legibility.h"
 
-#include <QFocusEvent>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -77,7 +76,10 @@ const ChosenLook& chosenLook(const QWidget& widget, const QStyleOptionButton& in
 } // namespace
 
 WrappingRadioButton::WrappingRadioButton(const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent) {}
+    : QRadioButton(caption, parent) {
+    connect(this, &QAbstractButton::toggled, this, &WrappingRadioButton::updateTabStops);
+    updateTabStops();
+}
 
 void WrappingRadioButton::setIndicatorLimit(int pixels) {
     indicatorLimit_ = pixels;
@@ -140,18 +142,18 @@ bool WrappingRadioButton::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
-void WrappingRadioButton::focusInEvent(QFocusEvent* event) {
-    // Qt stops Tab at the group's first option, whether or not it is the one chosen.
-    const bool tabbed =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (tabbed && !isChecked() && autoExclusive() && parentWidget()) {
-        const auto group = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-        for (auto* option : group) {
-            if (option->isChecked() && option->autoExclusive()) {
-                option->setFocus(event->reason());
-                return;
-            }
-        }
-    }
-    QRadioButton::focusInEvent(event);
+// Only the option that is on is a Tab stop, so that Tab comes straight to it. Moving the focus
+// on from the first option as Tab brought it there would have assistive technology told of the
+// chosen option first and of the first one last, which a screen reader then says. A group with
+// none on keeps them all.
+void WrappingRadioButton::updateTabStops() {
+    if (!autoExclusive() || !parentWidget()) return;
+    const auto group = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool chosen = std::any_of(group.begin(), group.end(), [](const QRadioButton* option) {
+        return option->autoExclusive() && option->isChecked();
+    });
+    for (auto* option : group)
+        if (option->autoExclusive())
+            option->setFocusPolicy(!chosen || option->isChecked() ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
 }

@@ -25,8 +25,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void updateTabStops();
+
     int indicatorLimit_ = QWIDGETSIZE_MAX;
 };
