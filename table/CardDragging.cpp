@@ -51,9 +51,13 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
     moveInProg_ = false;
 }
 
+std::pair<float, float> CardTracker::tableSize() const {
+    if (!picture_) return {0, 0};
+    return {picture_->width(), picture_->height()};
+}
+
 bool CardTracker::beyondMargin(float mouseX, float mouseY) const {
-    const float w = picture_ ? picture_->width() : 0;
-    const float h = picture_ ? picture_->height() : 0;
+    const auto [w, h] = tableSize();
     return mouseX < 0 || mouseX > w - dragMargin || mouseY < 0 || mouseY > h - dragMargin;
 }
 
@@ -70,8 +74,7 @@ std::pair<float, float> CardTracker::cornerFor(float mouseX, float mouseY) const
     const bool farGrip =
         offsetX_ < -1 || offsetX_ > spanX + 1 || offsetY_ < -1 || offsetY_ > spanY + 1;
     if (farGrip) {
-        const float w = picture_ ? picture_->width() : 0;
-        const float h = picture_ ? picture_->height() : 0;
+        const auto [w, h] = tableSize();
         const float quarterX = std::ceil((spanX + 1) / 4);
         const float quarterY = std::ceil((spanY + 1) / 4);
         x = std::max(quarterX - (spanX + 1), std::min(x, w - quarterX));

@@ -4,6 +4,7 @@
 #include "platform/PixelGrid.h"
 #include "platform/PointerButton.h"
 #include "shell/widgets/Legibility.h"
+#include "shell/widgets/PictureBoxAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -68,11 +69,12 @@ float twipsY(const QMouseEvent* event, const QWidget& box) {
                    box.devicePixelRatioF());
 }
 
-// Qt would show a plain widget as an empty pane; a picture box says what it is.
+// Qt would show a plain widget as an empty pane; a picture box says what it is and what lies
+// in it.
 QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
     auto* box =
         className == QLatin1String("PictureBox") ? qobject_cast<PictureBox*>(object) : nullptr;
-    return box ? new QAccessibleWidget(box, box->accessibleRole()) : nullptr;
+    return box ? new PictureBoxAccessible(box) : nullptr;
 }
 
 } // namespace
@@ -232,8 +234,10 @@ void PictureBox::paintFocusMark(QPainter& painter) const {
     if (mark.isEmpty()) return;
     // A band of the highlight colour with a light edge on either side, outside the card, so
     // that it shows on faces, backs and the table alike, in light and dark palettes; and a
-    // tint of it over the card, which marks a narrow strip where the band is crowded.
-    const QColor highlight = palette().color(QPalette::Highlight);
+    // tint of it over the card, which marks a narrow strip where the band is crowded. The band
+    // lies on white faces and on the table: a shade of the highlight that stands out from both.
+    const QColor highlight =
+        Legibility::markColour(palette().color(QPalette::Highlight), {Qt::white, backColour()});
     QColor tint = highlight;
     tint.setAlpha(56);
     painter.setClipRegion(mark);
@@ -249,6 +253,26 @@ void PictureBox::paintFocusMark(QPainter& painter) const {
     painter.setClipping(false);
 }
 
+void PictureBox::setPlaces(std::vector<Place> places, int current) {
+    places_ = std::move(places);
+    currentPlace_ = current >= 0 && std::size_t(current) < places_.size() ? current : -1;
+}
+
+void PictureBox::announceCurrentPlace(const QString& news) {
+    waitingNews_.reset();
+    if (!QAccessible::isActive() || currentPlace_ < 0) return;
+    if (!hasFocus()) {
+        // Only what happened waits: a place merely pointed at is said at the next key.
+        if (!news.isEmpty()) waitingNews_ = news;
+        return;
+    }
+    auto* box = dynamic_cast<PictureBoxAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* place = box ? box->renewCurrent(news) : nullptr) {
+        QAccessibleEvent focus(place, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     emit keyPressed(event);
@@ -257,6 +281,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Once Qt has told assistive technology that the box has the focus, which it does after
+    // this handler: a place focused before would be passed over.
+    if (waitingNews_) {
+        QMetaObject::invokeMethod(
+            this, [this, news = *waitingNews_] { announceCurrentPlace(news); },
+            Qt::QueuedConnection);
+        waitingNews_.reset();
+    }
     update(focusMarkBounds());
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         emit tabbedInto();

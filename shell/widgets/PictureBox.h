@@ -8,6 +8,8 @@
 #include <QRegion>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 // A picture surface on screen: the widget shows a retained image and repaints only from it,
 // never from the game. It reports pointer presses, moves and releases in twips, taken to the
@@ -36,6 +38,21 @@ public:
     // kept image, never in it.
     void setFocusMark(const QRegion& area);
     QRegion focusMark() const { return focusMark_; }
+
+    // A part of the picture that assistive technology goes through as a child of the box, a
+    // card of the table say: its name and where it lies on the surface, in logical pixels.
+    struct Place {
+        QString name;
+        QRect area;
+    };
+    // The places in the order a reader goes through them, and the one the keyboard is on, or -1.
+    void setPlaces(std::vector<Place> places, int current);
+    const std::vector<Place>& places() const { return places_; }
+    int currentPlace() const { return currentPlace_; }
+    // Tells assistive technology that the focus is on the current place as if it had just come
+    // there, so that a screen reader names the place again, then says `news`: what happened
+    // there. While a message box has the focus, news waits until the box has it back.
+    void announceCurrentPlace(const QString& news);
 
 signals:
     // `buttons` are those held once the event has happened, as a mask of their codes.
@@ -78,4 +95,7 @@ private:
     QPalette::ColorRole backRole_ = QPalette::Button;
     QPalette::ColorRole foreRole_ = QPalette::ButtonText;
     QAccessible::Role accessibleRole_;
+    std::vector<Place> places_;
+    int currentPlace_ = -1;
+    std::optional<QString> waitingNews_;
 };

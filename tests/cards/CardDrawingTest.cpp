@@ -55,8 +55,8 @@ TEST_F(CardDrawingTest, OutlineFillsAndOnlyAPartialOneFramesAndMarks) {
     const std::vector<Op> expected{
         {Op::Fill, 0, 0, 1232, 1917, 16711680},
         {Op::Fill, 0, 0, 1232, 1917, 65535},
-        {Op::Frame, 0, 0, 1232, 1917, colours::black},
-        {Op::Circle, 616.5f, 959, 100, 0, colours::red},
+        {Op::Frame, 0, 0, 1232, 1917, rgb(0, 0, 0)},
+        {Op::Circle, 616.5f, 959, 100, 0, rgb(255, 0, 0)},
     };
     EXPECT_EQ(surface.ops, expected);
 }
