@@ -137,6 +137,30 @@ void CardTracker::endCurCardMove() {
     moveInProg_ = false;
 }
 
+void CardTracker::putDownCurCard(float x, float y, std::size_t position) {
+    if (curCard_ && curCard_->visible() == Visibility::Single) {
+        curCard_->undraw();
+        removeAt(static_cast<std::size_t>(curIndex_ - 1));
+        curCard_->setPosition(x, y, Align::Near, Align::Near);
+        position = std::min(position, cards_.size());
+        cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(position), curCard_);
+        curIndex_ = static_cast<std::int16_t>(position + 1);
+    }
+    // Every card painted in its place again, the drag's outlines gone.
+    drawAll();
+    moveInProg_ = false;
+}
+
+void CardTracker::returnCurCardTo(const Card& pile) {
+    if (curCard_ && curCard_->visible() == Visibility::Single && pile.pack()) {
+        pile.pack()->addCardToTop(curCard_);
+        removeCurCard();
+    } else {
+        drawAll();
+    }
+    moveInProg_ = false;
+}
+
 std::shared_ptr<Card> CardTracker::findDropPile(const Card& crd) const {
     float best = 100000000;
     std::shared_ptr<Card> result;

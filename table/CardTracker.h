@@ -49,12 +49,21 @@ public:
     void flipCurCard();
     // Takes the current card off the table and repaints the table.
     void removeCurCard();
+    // Paints the table afresh: the surface cleared, then every card, bottom first.
+    void repaint();
 
     // Dragging, as the table window drives it: press identifyCard then startCurCardMove;
     // each move moveCurCard then startCurCardMove; release moveCurCard then endCurCardMove.
     void startCurCardMove(float mouseX, float mouseY);
     void moveCurCard(float mouseX, float mouseY);
     void endCurCardMove();
+    // Ends the move without asking any rules: the current card is laid with its corner at
+    // (x, y), at `position` in the stacking order (0 the bottom; past the end the top), and the
+    // table is repainted.
+    void putDownCurCard(float x, float y, std::size_t position);
+    // Ends the move without asking any rules: the current card goes back on top of the pile's
+    // pack and leaves the table, which is repainted.
+    void returnCurCardTo(const Card& pile);
 
     // Read-only views for the windows and tests.
     const Cards& cards() const { return cards_; }

@@ -1,6 +1,7 @@
 #include "shell/widgets/PictureBox.h"
 
 #include "cards/CardCodes.h"
+#include "platform/PixelGrid.h"
 #include "platform/PointerButton.h"
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/PictureBoxAccessible.h"
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -35,12 +38,35 @@ int buttonCodes(Qt::MouseButtons buttons) {
 bool shiftHeld(const QMouseEvent* event) {
     return event->modifiers() & Qt::ShiftModifier;
 }
-// From the surface's inner top-left corner, inside any frame.
+// Where the pointer is in the widget, to a fraction of a logical pixel. The window hands a
+// widget its mouse positions rounded to whole logical pixels and keeps the fractions in the
+// position within the window; an event sent to the widget itself carries its position alone.
+QPointF exactPosition(const QMouseEvent* event, const QWidget& box) {
+    const QPointF inWindow = event->scenePosition() - box.mapTo(box.window(), QPointF(0, 0));
+    const QPointF delta = inWindow - event->position();
+    return std::abs(delta.x()) <= 0.5 && std::abs(delta.y()) <= 0.5 ? inWindow : event->position();
+}
+
+// From the surface's inner top-left corner, inside any frame: where the logical pixel starts
+// that the kept image shows on the device pixel under the pointer, so that a press finds the
+// card painted there at any ratio. The window shows the kept image pixel for pixel from the
+// device pixel nearest to the inner corner. Along one axis, in the window's logical pixels:
+// the pointer and the inner corner.
+float twipsOn(qreal pointer, qreal corner, qreal ratio) {
+    // A hair's allowance: a position on a device pixel's edge, divided by the ratio on its way
+    // here, may come back a hair short of it.
+    const auto device = long(std::floor(pointer * ratio + 1e-6));
+    return PixelGrid::twipsAt(device - std::lround(corner * ratio), ratio);
+}
 float twipsX(const QMouseEvent* event, const QWidget& box) {
-    return float((event->position().x() - box.contentsRect().left()) * twipsPerPixel);
+    const qreal offset = box.mapTo(box.window(), QPointF(0, 0)).x();
+    return twipsOn(exactPosition(event, box).x() + offset, box.contentsRect().left() + offset,
+                   box.devicePixelRatioF());
 }
 float twipsY(const QMouseEvent* event, const QWidget& box) {
-    return float((event->position().y() - box.contentsRect().top()) * twipsPerPixel);
+    const qreal offset = box.mapTo(box.window(), QPointF(0, 0)).y();
+    return twipsOn(exactPosition(event, box).y() + offset, box.contentsRect().top() + offset,
+                   box.devicePixelRatioF());
 }
 
 // Qt would show a plain widget as an empty pane; a picture box says what it is and what lies
@@ -104,9 +130,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Everything asked for so far is in this paint.
     pending_ = QRect();
     RetainedImage& kept = surface();
-    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted.
-    if (kept.devicePixelRatio() != devicePixelRatioF())
+    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted,
+    // which the surface's painter is told to do at once.
+    if (kept.devicePixelRatio() != devicePixelRatioF()) {
         kept.setDevicePixelRatio(devicePixelRatioF());
+        emit ratioChanged();
+    }
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
     const QRect inside = contentsRect();
@@ -154,8 +183,8 @@ void PictureBox::changeEvent(QEvent* event) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
-                        twipsY(event, *this));
+    emit pointerPressed(buttonCode(event->button()), buttonCodes(event->buttons()),
+                        shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -169,8 +198,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
-                         twipsY(event, *this));
+    emit pointerReleased(buttonCode(event->button()), buttonCodes(event->buttons()),
+                         shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
 }
 
 namespace {

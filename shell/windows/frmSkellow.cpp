@@ -69,6 +69,10 @@ frmSkellow::frmSkellow(QWidget* parent)
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
     connect(picTable_, &PictureBox::pointerReleased, this, &frmSkellow::tableReleased);
     connect(picTable_, &PictureBox::keyPressed, this, &frmSkellow::tableKey);
+    // On a screen of another ratio the table is painted afresh, sharp, at once.
+    connect(picTable_, &PictureBox::ratioChanged, this, [this] {
+        if (holdsTheGame()) MainMod::tableTracker->repaint();
+    });
     // Come back by Tab, the keyboard pointer shows again where the mouse may have hidden it.
     connect(picTable_, &PictureBox::tabbedInto, this, [this] { showFocusMark(true); });
 
@@ -146,26 +150,26 @@ bool frmSkellow::holdsTheGame() const {
 }
 
 // The mouse moves the keyboard pointer too, and hides its mark until the next key.
-void frmSkellow::tablePressed(PointerButton button, bool, float x, float y) {
+void frmSkellow::tablePressed(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
     const auto before = glance();
-    showCurrentCard(pointer_->pointerPressed(button, x, y));
+    showCurrentCard(pointer_->pointerPressed(button, buttons, x, y));
     showFocusMark(false);
     tellPlaces(before, false);
 }
 
-void frmSkellow::tableMoved(int, bool, float x, float y) {
+void frmSkellow::tableMoved(int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
     const auto before = glance();
-    showCurrentCard(pointer_->pointerMoved(x, y));
+    showCurrentCard(pointer_->pointerMoved(buttons, x, y));
     showFocusMark(false);
     tellPlaces(before, false);
 }
 
-void frmSkellow::tableReleased(PointerButton, bool, float x, float y) {
+void frmSkellow::tableReleased(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
     const auto before = glance();
-    pointer_->pointerReleased(x, y);
+    pointer_->pointerReleased(button, buttons, x, y);
     showFocusMark(false);
     tellPlaces(before, false);
 }

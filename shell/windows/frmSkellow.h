@@ -42,9 +42,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void tablePressed(PointerButton button, bool shift, float x, float y);
+    void tablePressed(PointerButton button, int buttons, bool shift, float x, float y);
     void tableMoved(int buttons, bool shift, float x, float y);
-    void tableReleased(PointerButton button, bool shift, float x, float y);
+    void tableReleased(PointerButton button, int buttons, bool shift, float x, float y);
     void tableKey(QKeyEvent* event);
     // The focus mark goes round the card under the keyboard pointer, or nowhere.
     void showFocusMark(bool shown);
