@@ -115,22 +115,22 @@ void Card::draw() {
     }
     // Nobody draws a hidden card; drawing it as a single card is harmless.
     const auto& image = faceDir_ != FaceDir::Down ? faceImage_ : backImage_;
-    if (image) picture_->paintPicture(*image, X_, Y_, width_, height_);
-    picture_->drawFrame(X_, Y_, X_ + width_ - 1, Y_ + height_ - 1, picture_->foreColor());
+    const float left = float(x1()), top = float(y1()), right = float(x2()), bottom = float(y2());
+    if (image) picture_->paintPicture(*image, left, top, right - left + 1, bottom - top + 1);
+    picture_->drawFrame(left, top, right, bottom, picture_->foreColor());
 }
 
 void Card::drawOutline(Colour col, bool partial) {
     if (!isShown() || !picture_) return;
-    const float right = X_ + width_ - 1;
-    const float bottom = Y_ + height_ - 1;
-    picture_->fillRect(X_, Y_, right, bottom, col);
+    const float left = float(x1()), top = float(y1()), right = float(x2()), bottom = float(y2());
+    picture_->fillRect(left, top, right, bottom, col);
     if (partial) {
-        picture_->drawFrame(X_, Y_, right, bottom, colours::black);
+        picture_->drawFrame(left, top, right, bottom, colours::black);
         picture_->drawCircle(X_ + width_ / 2.0f, Y_ + height_ / 2.0f, 100, colours::red);
     }
 }
 
 void Card::undraw() {
     if (!isShown() || !picture_) return;
-    picture_->fillRect(X_, Y_, X_ + width_ - 1, Y_ + height_ - 1, picture_->backColor());
+    picture_->fillRect(float(x1()), float(y1()), float(x2()), float(y2()), picture_->backColor());
 }

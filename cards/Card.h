@@ -29,6 +29,7 @@ public:
     bool joker() const { return joker_; }
     CardSize size() const { return size_; }
     std::int32_t backStyle() const { return backStyle_; }
+    FaceDir faceDir() const { return faceDir_; }
     std::int32_t rank() const { return rank_; }
     std::int32_t suit() const { return suit_; }
     // Only changes the code; nothing is repainted.

@@ -25,15 +25,13 @@ std::string Card::pileName() const {
 
 void Card::drawPile() {
     PictureSurface& surface = *picture_;
-    const float w = width_;
-    const float h = height_;
-    const float right = X_ + w - 1;
-    const float bottom = Y_ + h - 1;
+    // Painted over its whole-number corners, where a press finds it, as a single card is.
+    const float left = float(x1()), upper = float(y1()), right = float(x2()), bottom = float(y2());
     const auto top = pack_ ? pack_->seeTopCard() : nullptr;
     if (!top) {
-        surface.fillRect(X_, Y_, right, bottom, colours::green);
-        surface.drawLine(X_, Y_, right, bottom, colours::black);
-        surface.drawLine(right, Y_, X_, bottom, colours::black);
+        surface.fillRect(left, upper, right, bottom, colours::green);
+        surface.drawLine(left, upper, right, bottom, colours::black);
+        surface.drawLine(right, upper, left, bottom, colours::black);
         return;
     }
 
@@ -51,13 +49,13 @@ void Card::drawPile() {
         const float offset = 5.0f * (n - i);
         const float edgeX = right - inset;
         const float edgeY = bottom - inset;
-        surface.drawLine(edgeX, Y_, edgeX, Y_ + offset, background);
-        surface.drawLine(edgeX, Y_ + offset, edgeX, edgeY, colours::darkGrey);
-        surface.drawLine(edgeX, edgeY, X_ + offset, edgeY, colours::darkerGrey);
-        surface.drawLine(X_ + offset, edgeY, X_, edgeY, background);
+        surface.drawLine(edgeX, upper, edgeX, upper + offset, background);
+        surface.drawLine(edgeX, upper + offset, edgeX, edgeY, colours::darkGrey);
+        surface.drawLine(edgeX, edgeY, left + offset, edgeY, colours::darkerGrey);
+        surface.drawLine(left + offset, edgeY, left, edgeY, background);
     }
     const float depth = 5.0f * n;
-    surface.drawLine(right, Y_, right, Y_ + depth, background);
-    surface.drawLine(X_, bottom - depth, X_, bottom, background);
-    surface.drawLine(X_, bottom, X_ + depth, bottom, background);
+    surface.drawLine(right, upper, right, upper + depth, background);
+    surface.drawLine(left, bottom - depth, left, bottom, background);
+    surface.drawLine(left, bottom, left + depth, bottom, background);
 }

@@ -51,9 +51,13 @@ void CardTracker::moveCurCard(float mouseX, float mouseY) {
     moveInProg_ = false;
 }
 
+std::pair<float, float> CardTracker::tableSize() const {
+    if (!picture_) return {0, 0};
+    return {picture_->width(), picture_->height()};
+}
+
 bool CardTracker::beyondMargin(float mouseX, float mouseY) const {
-    const float w = picture_ ? picture_->width() : 0;
-    const float h = picture_ ? picture_->height() : 0;
+    const auto [w, h] = tableSize();
     return mouseX < 0 || mouseX > w - dragMargin || mouseY < 0 || mouseY > h - dragMargin;
 }
 
@@ -70,8 +74,7 @@ std::pair<float, float> CardTracker::cornerFor(float mouseX, float mouseY) const
     const bool farGrip =
         offsetX_ < -1 || offsetX_ > spanX + 1 || offsetY_ < -1 || offsetY_ > spanY + 1;
     if (farGrip) {
-        const float w = picture_ ? picture_->width() : 0;
-        const float h = picture_ ? picture_->height() : 0;
+        const auto [w, h] = tableSize();
         const float quarterX = std::ceil((spanX + 1) / 4);
         const float quarterY = std::ceil((spanY + 1) / 4);
         x = std::max(quarterX - (spanX + 1), std::min(x, w - quarterX));
@@ -130,6 +133,30 @@ void CardTracker::endCurCardMove() {
     } else {
         drawAll();
         curCard_->draw();
+    }
+    moveInProg_ = false;
+}
+
+void CardTracker::putDownCurCard(float x, float y, std::size_t position) {
+    if (curCard_ && curCard_->visible() == Visibility::Single) {
+        curCard_->undraw();
+        removeAt(static_cast<std::size_t>(curIndex_ - 1));
+        curCard_->setPosition(x, y, Align::Near, Align::Near);
+        position = std::min(position, cards_.size());
+        cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(position), curCard_);
+        curIndex_ = static_cast<std::int16_t>(position + 1);
+    }
+    // Every card painted in its place again, the drag's outlines gone.
+    drawAll();
+    moveInProg_ = false;
+}
+
+void CardTracker::returnCurCardTo(const Card& pile) {
+    if (curCard_ && curCard_->visible() == Visibility::Single && pile.pack()) {
+        pile.pack()->addCardToTop(curCard_);
+        removeCurCard();
+    } else {
+        drawAll();
     }
     moveInProg_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "packs/CardPack.h"
+#include "platform/PictureSurface.h"
 #include "table/CardGeometry.h"
 
 void CardTracker::addExistingCard(std::shared_ptr<Card> crd) {
@@ -86,6 +87,11 @@ void CardTracker::removeCurCard() {
     curCard_->undraw();
     removeAt(static_cast<std::size_t>(curIndex_ - 1));
     clearCurrent();
+    drawAll();
+}
+
+void CardTracker::repaint() {
+    if (picture_) picture_->clear();
     drawAll();
 }
 

@@ -42,17 +42,28 @@ public:
     std::shared_ptr<Card> pileCardOf(const CardPack& pack) const;
     // The pile card on the table whose pack has the card on top, if any.
     std::shared_ptr<Card> pileCardWithTop(const Card& card) const;
+    // The pile a card lying where it lies now would be dropped on, if any.
+    std::shared_ptr<Card> findDropPile(const Card& crd) const;
     void bringCurCardToTop();
     // Turns the current card over and paints the cards lying above it over it again.
     void flipCurCard();
     // Takes the current card off the table and repaints the table.
     void removeCurCard();
+    // Paints the table afresh: the surface cleared, then every card, bottom first.
+    void repaint();
 
     // Dragging, as the table window drives it: press identifyCard then startCurCardMove;
     // each move moveCurCard then startCurCardMove; release moveCurCard then endCurCardMove.
     void startCurCardMove(float mouseX, float mouseY);
     void moveCurCard(float mouseX, float mouseY);
     void endCurCardMove();
+    // Ends the move without asking any rules: the current card is laid with its corner at
+    // (x, y), at `position` in the stacking order (0 the bottom; past the end the top), and the
+    // table is repainted.
+    void putDownCurCard(float x, float y, std::size_t position);
+    // Ends the move without asking any rules: the current card goes back on top of the pile's
+    // pack and leaves the table, which is repainted.
+    void returnCurCardTo(const Card& pile);
 
     // Read-only views for the windows and tests.
     const Cards& cards() const { return cards_; }
@@ -68,11 +79,11 @@ private:
                        std::int32_t backStyle);
     // The steps of a drag's move: whether the pointer has gone beyond the margin, where the
     // dragged card's corner goes, the others drawn as outlines, the card put down.
+    std::pair<float, float> tableSize() const;
     bool beyondMargin(float mouseX, float mouseY) const;
     std::pair<float, float> cornerFor(float mouseX, float mouseY) const;
     void drawOutlines();
     void placeOnTable(float x, float y);
-    std::shared_ptr<Card> findDropPile(const Card& crd) const;
     // Where in the stacking order the card a press at the point finds lies.
     std::optional<std::size_t> positionAt(float x, float y) const;
     void setCurrent(std::shared_ptr<Card> crd, std::size_t position);

@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "platform/PictureSurface.h"
+#include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 
 #include <algorithm>
@@ -11,8 +12,10 @@ namespace VisibleArea {
 
 namespace {
 
+// Where the card is painted and found: the whole logical pixels its corners reach.
 Rect boundsOf(const Card& card) {
-    return {card.x1(), card.y1(), card.x2(), card.y2()};
+    const auto pixels = pixelBoundsOf(card);
+    return {pixels.x1, pixels.y1, pixels.x2, pixels.y2};
 }
 
 std::optional<Rect> intersection(const Rect& a, const Rect& b) {

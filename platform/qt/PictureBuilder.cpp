@@ -1,6 +1,7 @@
 #include "platform/qt/PictureBuilder.h"
 
-PictureBuilder::PictureBuilder(PictureCache& cache) : cache_(cache) {}
+PictureBuilder::PictureBuilder(PictureCache& cache, Step step)
+    : cache_(cache), step_(std::move(step)) {}
 
 PictureBuilder::~PictureBuilder() {
     {
@@ -8,6 +9,7 @@ PictureBuilder::~PictureBuilder() {
         stopping_ = true;
         wanted_.clear();
     }
+    ending_.request_stop();
     changed_.notify_all();
     if (thread_.joinable()) thread_.join();
 }
@@ -29,8 +31,10 @@ void PictureBuilder::run() {
         const PictureCache::Key next = wanted_.front();
         wanted_.pop_front();
         lock.unlock();
-        if (!cache_.holds(next.index, next.devicePixels))
+        if (!cache_.holds(next.index, next.devicePixels)) {
+            if (step_) step_(next, ending_.get_token());
             cache_.picture(next.index, next.devicePixels);
+        }
         lock.lock();
     }
 }

@@ -4,7 +4,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -13,7 +15,12 @@
 // ending the builder drops what it has not begun and waits for the picture in hand.
 class PictureBuilder {
 public:
-    explicit PictureBuilder(PictureCache& cache = PictureCache::shared());
+    // Called on the builder's thread with each picture it is about to build, with the token
+    // that ending the builder stops: a test holds the thread there to see, step by step, what
+    // it builds and what an ending drops.
+    using Step = std::function<void(const PictureCache::Key& next, std::stop_token ending)>;
+
+    explicit PictureBuilder(PictureCache& cache = PictureCache::shared(), Step step = {});
     ~PictureBuilder();
     PictureBuilder(const PictureBuilder&) = delete;
     PictureBuilder& operator=(const PictureBuilder&) = delete;
@@ -26,6 +33,8 @@ private:
     void run();
 
     PictureCache& cache_;
+    Step step_;
+    std::stop_source ending_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<PictureCache::Key> wanted_;

@@ -2,6 +2,7 @@
 
 #include "cards/CardCodes.h"
 #include "platform/Picture.h"
+#include "platform/PixelGrid.h"
 #include "platform/qt/PictureCache.h"
 
 #include <QPen>
@@ -224,9 +225,11 @@ QRect RetainedImage::deviceRect(double x1, double y1, double x2, double y2, QSiz
                                 qreal ratio) {
     // Logical pixel holding a twip, kept just outside the image so nothing overflows.
     auto logical = [](double twips, int extent) {
-        return std::clamp(std::floor(twips / twipsPerPixel), -1.0, double(extent) + 1);
+        return std::clamp(PixelGrid::logicalPixelOf(twips), -1.0, double(extent) + 1);
     };
-    auto device = [ratio](double logicalPixel) { return int(std::lround(logicalPixel * ratio)); };
+    auto device = [ratio](double logicalPixel) {
+        return int(PixelGrid::deviceEdgeOf(logicalPixel, ratio));
+    };
     const int left = device(logical(std::min(x1, x2), logicalSize.width()));
     const int right = device(logical(std::max(x1, x2), logicalSize.width()) + 1);
     const int top = device(logical(std::min(y1, y2), logicalSize.height()));
@@ -237,13 +240,15 @@ QRect RetainedImage::deviceRect(double x1, double y1, double x2, double y2, QSiz
 QRect RetainedImage::pictureRect(float x, float y, float width, float height, QSize logicalSize,
                                  qreal ratio) {
     // The logical pixels holding its first and last twips, wherever they lie.
-    const double left = std::floor(double(x) / twipsPerPixel);
-    const double right = std::floor((double(x) + width - 1) / twipsPerPixel) + 1;
-    const double top = std::floor(double(y) / twipsPerPixel);
-    const double bottom = std::floor((double(y) + height - 1) / twipsPerPixel) + 1;
+    const double left = PixelGrid::logicalPixelOf(x);
+    const double right = PixelGrid::logicalPixelOf(double(x) + width - 1) + 1;
+    const double top = PixelGrid::logicalPixelOf(y);
+    const double bottom = PixelGrid::logicalPixelOf(double(y) + height - 1) + 1;
     if (!(right > 0 && bottom > 0 && left < logicalSize.width() && top < logicalSize.height()))
         return {};
-    auto device = [ratio](double logicalPixel) { return int(std::lround(logicalPixel * ratio)); };
+    auto device = [ratio](double logicalPixel) {
+        return int(PixelGrid::deviceEdgeOf(logicalPixel, ratio));
+    };
     return QRect(QPoint(device(left), device(top)), QPoint(device(right) - 1, device(bottom) - 1));
 }
 
@@ -255,11 +260,11 @@ std::vector<int> spansOf(int twips, qreal ratio) {
     std::vector<int> spans;
     for (int sixteenth = 0; sixteenth < 16 * twipsPerPixel; ++sixteenth) {
         const double from = sixteenth / 16.0;
-        const double logical = std::floor((from + twips - 1) / twipsPerPixel) + 1;
+        const double logical = PixelGrid::logicalPixelOf(from + twips - 1) + 1;
         // Rounding to device pixels repeats within 64 logical pixels at any usual ratio.
         for (int start = 0; start < 64; ++start) {
-            const int span =
-                int(std::lround((start + logical) * ratio) - std::lround(start * ratio));
+            const int span = int(PixelGrid::deviceEdgeOf(start + logical, ratio) -
+                                 PixelGrid::deviceEdgeOf(start, ratio));
             if (std::find(spans.begin(), spans.end(), span) == spans.end()) spans.push_back(span);
         }
     }
@@ -286,7 +291,17 @@ void RetainedImage::notePainted(const QRect& device) {
 }
 
 // Built for the machine's widest vector stores where it has them: a drag step is mostly this.
-#if defined(__x86_64__) && defined(__GNUC__)
+// The clone is picked by a resolver the loader runs before the program starts; ThreadSanitizer
+// would instrument the resolver, which then crashes before the sanitizer has started, so its
+// builds keep the one plain version.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
+#if !defined(__has_feature)
+#define SKELLOW_CLONES 1
+#elif !__has_feature(thread_sanitizer)
+#define SKELLOW_CLONES 1
+#endif
+#endif
+#ifdef SKELLOW_CLONES
 __attribute__((target_clones("avx2", "default")))
 #endif
 void RetainedImage::fillPixels(QImage& image, const QRect& device, QRgb colour) {
@@ -320,16 +335,14 @@ void RetainedImage::paintPicture(const Picture& picture, float x, float y, float
 
 void RetainedImage::drawLine(float x1, float y1, float x2, float y2, Colour colour) {
     const QRect band = deviceRect(x1, y1, x2, y2);
-    const bool vertical = std::floor(x1 / twipsPerPixel) == std::floor(x2 / twipsPerPixel);
-    const bool horizontal = std::floor(y1 / twipsPerPixel) == std::floor(y2 / twipsPerPixel);
+    const bool vertical = PixelGrid::logicalPixelOf(x1) == PixelGrid::logicalPixelOf(x2);
+    const bool horizontal = PixelGrid::logicalPixelOf(y1) == PixelGrid::logicalPixelOf(y2);
     if (vertical || horizontal) {
         // Its bounding band is exactly one logical pixel wide or high.
         fillDevice(band, toRgb(colour));
         return;
     }
-    auto centre = [this](float twips) {
-        return (std::floor(double(twips) / twipsPerPixel) + 0.5) * ratio_;
-    };
+    auto centre = [this](float twips) { return (PixelGrid::logicalPixelOf(twips) + 0.5) * ratio_; };
     flush();
     QPainter& p = painter();
     p.save();

@@ -26,8 +26,9 @@ std::optional<std::string> TablePointer::keyPressed(TableKey key, bool shift) {
     if (tracker().moveInProg()) return carry(key, shift);
     switch (key) {
     case TableKey::Space: {
+        const auto under = tracker().cardAt(at_.x, at_.y);
         auto label = TableEvents::pointerPressed(tracker(), PointerButton::Left, at_.x, at_.y);
-        notePickUp(false);
+        notePickUp(Hand::Keys, under);
         return label;
     }
     case TableKey::Turn:
@@ -124,11 +125,8 @@ std::optional<std::string> TablePointer::carry(TableKey key, bool shift) {
         return std::nullopt;
     case TableKey::Space:
         return drop(at_);
-    case TableKey::Escape: {
-        const Point back = withinReach(gripFor(pickedUpAt_.x, pickedUpAt_.y));
-        moveTo(back);
-        return drop(back);
-    }
+    case TableKey::Escape:
+        return putBack();
     case TableKey::Turn:
         return TableEvents::pointerPressed(tracker(), PointerButton::Right, at_.x, at_.y);
     default:
@@ -170,28 +168,70 @@ Point TablePointer::gripFor(float x, float y) const {
     return {x + (at_.x - float(carried->x1())), y + (at_.y - float(carried->y1()))};
 }
 
-void TablePointer::notePickUp(bool wasMoving) {
-    if (!wasMoving && tracker().moveInProg() && tracker().curCard())
-        pickedUpAt_ = {float(tracker().curCard()->x1()), float(tracker().curCard()->y1())};
+TablePointer::Hand TablePointer::holder() const {
+    return tracker().moveInProg() ? hand_ : Hand::None;
 }
 
-std::optional<std::string> TablePointer::pointerPressed(PointerButton button, float x, float y) {
+void TablePointer::notePickUp(Hand hand, const std::shared_ptr<Card>& under) {
+    const auto& carried = tracker().curCard();
+    if (!tracker().moveInProg() || !carried) return;
+    hand_ = hand;
+    pickedUpAt_ = {float(carried->x1()), float(carried->y1())};
+    pickedUpPosition_ = std::size_t(tracker().curIndex() - 1);
+    // A card taken off a pile is the one a press on the pile found it under.
+    pickedUpFrom_ = under && under->visible() == Visibility::Pile ? under : nullptr;
+}
+
+void TablePointer::noteButtonsHeld(int before) {
+    if (holder() != Hand::Mouse || (before & int(PointerButton::Left))) return;
+    const auto& carried = *tracker().curCard();
+    tracker().putDownCurCard(float(carried.x1()), float(carried.y1()), tracker().cards().size());
+}
+
+// Back where it lay when it was picked up, on top of the pile it came off or in its place in
+// the stacking order, and judged by no rules: nothing happened to it.
+std::optional<std::string> TablePointer::putBack() {
+    if (pickedUpFrom_) {
+        tracker().returnCurCardTo(*pickedUpFrom_);
+        at_ = pointAt(*pickedUpFrom_);
+    } else {
+        at_ = gripFor(pickedUpAt_.x, pickedUpAt_.y);
+        tracker().putDownCurCard(pickedUpAt_.x, pickedUpAt_.y, pickedUpPosition_);
+    }
+    pickedUpFrom_.reset();
+    return TableEvents::pointerMoved(tracker(), at_.x, at_.y);
+}
+
+std::optional<std::string> TablePointer::pointerPressed(PointerButton button, int buttons, float x,
+                                                        float y) {
     if (!game_.tracker) return std::nullopt;
+    noteButtonsHeld(buttons & ~int(button));
+    // A press lets a card the keys carry go where it lies, before it does what a press does.
+    if (holder() == Hand::Keys) drop(at_);
     at_ = {x, y};
     const bool wasMoving = tracker().moveInProg();
+    const auto under = tracker().cardAt(x, y);
     auto label = TableEvents::pointerPressed(tracker(), button, x, y);
-    notePickUp(wasMoving);
+    if (!wasMoving) notePickUp(Hand::Mouse, under);
     return label;
 }
 
-std::optional<std::string> TablePointer::pointerMoved(float x, float y) {
+std::optional<std::string> TablePointer::pointerMoved(int buttons, float x, float y) {
     if (!game_.tracker) return std::nullopt;
+    noteButtonsHeld(buttons);
+    // The mouse does not move a card the keys carry: the keys' pointer is elsewhere.
+    if (holder() == Hand::Keys) return std::nullopt;
     at_ = {x, y};
     return TableEvents::pointerMoved(tracker(), x, y);
 }
 
-void TablePointer::pointerReleased(float x, float y) {
+void TablePointer::pointerReleased(PointerButton button, int buttons, float x, float y) {
     if (!game_.tracker) return;
+    noteButtonsHeld(buttons | int(button));
+    if (holder() == Hand::Keys) {
+        drop(at_);
+        return;
+    }
     at_ = {x, y};
     TableEvents::pointerReleased(tracker(), x, y);
 }

@@ -29,9 +29,12 @@ enum class TableKey {
 };
 
 // The one pointer over a game's table, which the mouse and the keys both move, so that keys go
-// on from where the mouse left off and both drive one and the same drag. Keys only make the
-// calls the mouse makes: a pointer move to a card names it, Space presses or releases the left
-// button there, a turn presses the right one.
+// on from where the mouse left off. Keys make the calls the mouse makes: a pointer move to a
+// card names it, Space presses or releases the left button there, a turn presses the right
+// one. A carry is one move whichever hand began it: the hand that picked the card up moves
+// it, the keys may move one the mouse drags, and either hand ends it with one judgement (a
+// press or release of any button first lets a card the keys carry go where it lies), or Esc
+// puts it back as it lay, asking no rules.
 class TablePointer {
 public:
     explicit TablePointer(MainMod::Game game) : game_(game) {}
@@ -40,11 +43,12 @@ public:
     static constexpr float step = 150;
     static constexpr float smallStep = 15;
 
-    // Each returns the text for the current-card label, or nothing when it stays.
+    // Each returns the text for the current-card label, or nothing when it stays. `buttons`
+    // are the mouse buttons held once the event has happened, a mask of PointerButton codes.
     std::optional<std::string> keyPressed(TableKey key, bool shift);
-    std::optional<std::string> pointerPressed(PointerButton button, float x, float y);
-    std::optional<std::string> pointerMoved(float x, float y);
-    void pointerReleased(float x, float y);
+    std::optional<std::string> pointerPressed(PointerButton button, int buttons, float x, float y);
+    std::optional<std::string> pointerMoved(int buttons, float x, float y);
+    void pointerReleased(PointerButton button, int buttons, float x, float y);
 
     // Puts the pointer on the first card of a new table, without naming it.
     void goHome();
@@ -73,10 +77,21 @@ private:
     VisibleArea::Point withinReach(VisibleArea::Point at) const;
     // Where the pointer goes to put the carried card's corner at (x, y), keeping its grip.
     VisibleArea::Point gripFor(float x, float y) const;
-    void notePickUp(bool wasMoving);
+    // Which hand holds the card carried, if one is.
+    enum class Hand { None, Keys, Mouse };
+    Hand holder() const;
+    void notePickUp(Hand hand, const std::shared_ptr<Card>& under);
+    // A drag whose button was not held before this event lost its release to a message box,
+    // which opened over the card as it was judged where it lies: the card stays there.
+    void noteButtonsHeld(int before);
+    std::optional<std::string> putBack();
 
     MainMod::Game game_;
     VisibleArea::Point at_{0, 0};
-    // The top-left corner the carried card had when it was picked up.
+    Hand hand_ = Hand::None;
+    // Where the carried card lay when it was picked up: its top-left corner and its place in
+    // the stacking order, or the pile it came off.
     VisibleArea::Point pickedUpAt_{0, 0};
+    std::size_t pickedUpPosition_ = 0;
+    std::shared_ptr<Card> pickedUpFrom_;
 };

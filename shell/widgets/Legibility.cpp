@@ -27,7 +27,7 @@ QColor focusHighlight(const QPalette& palette) {
     QColor highlight = palette.color(QPalette::Highlight);
     const QColor window = palette.color(QPalette::Window);
     // Only a dark window's highlight is lightened; a light theme's is left as it is.
-    if (relativeLuminance(window) >= midGrey) return highlight;
+    if (!isDark(palette)) return highlight;
     float hue = 0, saturation = 0, lightness = 0, alpha = 0;
     highlight.getHslF(&hue, &saturation, &lightness, &alpha);
     while (contrast(highlight, window) < focusHighlightContrast && lightness < 1.0f) {
@@ -84,6 +84,43 @@ private:
 double contrast(const QColor& a, const QColor& b) {
     const double la = relativeLuminance(a), lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isDark(const QPalette& palette) {
+    return relativeLuminance(palette.color(QPalette::Window)) < midGrey;
+}
+
+QColor markColour(const QColor& wanted, std::initializer_list<QColor> backgrounds, double needed) {
+    auto leastContrast = [&](const QColor& colour) {
+        double least = 21;
+        for (const QColor& background : backgrounds)
+            least = std::min(least, contrast(colour, background));
+        return least;
+    };
+    if (leastContrast(wanted) >= needed) return wanted;
+    float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+    wanted.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+    // Judged as painted, in whole steps of each channel.
+    auto shade = [&](float l) {
+        return QColor::fromRgba(QColor::fromHslF(hue, saturation, l, alpha).rgba());
+    };
+    // Outwards from the wanted lightness, a step at a time either way.
+    QColor best = wanted;
+    double bestContrast = leastContrast(wanted);
+    constexpr float step = 0.005f;
+    for (float distance = step; distance <= 1.0f; distance += step) {
+        for (const float l : {lightness - distance, lightness + distance}) {
+            if (l < 0.0f || l > 1.0f) continue;
+            const QColor candidate = shade(l);
+            const double c = leastContrast(candidate);
+            if (c >= needed) return candidate;
+            if (c > bestContrast) {
+                best = candidate;
+                bestContrast = c;
+            }
+        }
+    }
+    return best;
 }
 
 QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback,

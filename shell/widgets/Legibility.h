@@ -2,6 +2,9 @@
 
 #include <QColor>
 
+#include <initializer_list>
+
+class QPalette;
 class QWidget;
 
 // Keeps the windows readable under any desktop theme, a dark one included: where a colour the
@@ -16,11 +19,24 @@ constexpr double markContrast = 3.0;
 // still stands out as a mark: as much as the strictest rule asks of small text.
 constexpr double focusHighlightContrast = 7.0;
 
+// How far a chosen option's dot stands out from an unchosen option: it is as small as the
+// letters beside it.
+constexpr double choiceContrast = 7.0;
+
 double contrast(const QColor& a, const QColor& b);
+
+// Whether the theme's windows are dark, their colour nearer black than white.
+bool isDark(const QPalette& palette);
 
 // `wanted` where it stands out from `background` by `needed`, else `fallback`.
 QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback,
                 double needed = textContrast);
+
+// A shade of `wanted`'s hue that stands out by `needed` from every one of `backgrounds`: `wanted`
+// itself where it does, else the shade nearest to it that does, else the one that stands out
+// best from the least distinct of them.
+QColor markColour(const QColor& wanted, std::initializer_list<QColor> backgrounds,
+                  double needed = markContrast);
 
 // A dark theme's highlight can be too dark to show the focus mark that the style draws from it;
 // the window then gets a lighter one of the same hue, now and whenever the theme changes.

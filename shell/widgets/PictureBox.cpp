@@ -1,13 +1,17 @@
 #include "shell/widgets/PictureBox.h"
 
 #include "cards/CardCodes.h"
+#include "platform/PixelGrid.h"
 #include "platform/PointerButton.h"
 #include "shell/widgets/Legibility.h"
+#include "shell/widgets/PictureBoxAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -34,19 +38,43 @@ int buttonCodes(Qt::MouseButtons buttons) {
 bool shiftHeld(const QMouseEvent* event) {
     return event->modifiers() & Qt::ShiftModifier;
 }
-// From the surface's inner top-left corner, inside any frame.
-float twipsX(const QMouseEvent* event, const QWidget& box) {
-    return float((event->position().x() - box.contentsRect().left()) * twipsPerPixel);
-}
-float twipsY(const QMouseEvent* event, const QWidget& box) {
-    return float((event->position().y() - box.contentsRect().top()) * twipsPerPixel);
+// Where the pointer is in the widget, to a fraction of a logical pixel. The window hands a
+// widget its mouse positions rounded to whole logical pixels and keeps the fractions in the
+// position within the window; an event sent to the widget itself carries its position alone.
+QPointF exactPosition(const QMouseEvent* event, const QWidget& box) {
+    const QPointF inWindow = event->scenePosition() - box.mapTo(box.window(), QPointF(0, 0));
+    const QPointF delta = inWindow - event->position();
+    return std::abs(delta.x()) <= 0.5 && std::abs(delta.y()) <= 0.5 ? inWindow : event->position();
 }
 
-// Qt would show a plain widget as an empty pane; a picture box says what it is.
+// From the surface's inner top-left corner, inside any frame: where the logical pixel starts
+// that the kept image shows on the device pixel under the pointer, so that a press finds the
+// card painted there at any ratio. The window shows the kept image pixel for pixel from the
+// device pixel nearest to the inner corner. Along one axis, in the window's logical pixels:
+// the pointer and the inner corner.
+float twipsOn(qreal pointer, qreal corner, qreal ratio) {
+    // A hair's allowance: a position on a device pixel's edge, divided by the ratio on its way
+    // here, may come back a hair short of it.
+    const auto device = long(std::floor(pointer * ratio + 1e-6));
+    return PixelGrid::twipsAt(device - std::lround(corner * ratio), ratio);
+}
+float twipsX(const QMouseEvent* event, const QWidget& box) {
+    const qreal offset = box.mapTo(box.window(), QPointF(0, 0)).x();
+    return twipsOn(exactPosition(event, box).x() + offset, box.contentsRect().left() + offset,
+                   box.devicePixelRatioF());
+}
+float twipsY(const QMouseEvent* event, const QWidget& box) {
+    const qreal offset = box.mapTo(box.window(), QPointF(0, 0)).y();
+    return twipsOn(exactPosition(event, box).y() + offset, box.contentsRect().top() + offset,
+                   box.devicePixelRatioF());
+}
+
+// Qt would show a plain widget as an empty pane; a picture box says what it is and what lies
+// in it.
 QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
     auto* box =
         className == QLatin1String("PictureBox") ? qobject_cast<PictureBox*>(object) : nullptr;
-    return box ? new QAccessibleWidget(box, box->accessibleRole()) : nullptr;
+    return box ? new PictureBoxAccessible(box) : nullptr;
 }
 
 } // namespace
@@ -108,9 +136,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Everything asked for so far is in this paint.
     pending_ = QRect();
     RetainedImage& kept = surface();
-    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted.
-    if (kept.devicePixelRatio() != devicePixelRatioF())
+    // Moving to a screen of another ratio keeps what was painted, rescaled until repainted,
+    // which the surface's painter is told to do at once.
+    if (kept.devicePixelRatio() != devicePixelRatioF()) {
         kept.setDevicePixelRatio(devicePixelRatioF());
+        emit ratioChanged();
+    }
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
     const QRect inside = contentsRect();
@@ -158,8 +189,8 @@ void PictureBox::changeEvent(QEvent* event) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
-                        twipsY(event, *this));
+    emit pointerPressed(buttonCode(event->button()), buttonCodes(event->buttons()),
+                        shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -173,8 +204,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit pointerReleased(buttonCode(event->button()), shiftHeld(event), twipsX(event, *this),
-                         twipsY(event, *this));
+    emit pointerReleased(buttonCode(event->button()), buttonCodes(event->buttons()),
+                         shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
 }
 
 namespace {
@@ -209,8 +240,10 @@ void PictureBox::paintFocusMark(QPainter& painter) const {
     if (mark.isEmpty()) return;
     // A band of the highlight colour with a light edge on either side, outside the card, so
     // that it shows on faces, backs and the table alike, in light and dark palettes; and a
-    // tint of it over the card, which marks a narrow strip where the band is crowded.
-    const QColor highlight = palette().color(QPalette::Highlight);
+    // tint of it over the card, which marks a narrow strip where the band is crowded. The band
+    // lies on white faces and on the table: a shade of the highlight that stands out from both.
+    const QColor highlight =
+        Legibility::markColour(palette().color(QPalette::Highlight), {Qt::white, backColour()});
     QColor tint = highlight;
     tint.setAlpha(56);
     painter.setClipRegion(mark);
@@ -226,6 +259,26 @@ void PictureBox::paintFocusMark(QPainter& painter) const {
     painter.setClipping(false);
 }
 
+void PictureBox::setPlaces(std::vector<Place> places, int current) {
+    places_ = std::move(places);
+    currentPlace_ = current >= 0 && std::size_t(current) < places_.size() ? current : -1;
+}
+
+void PictureBox::announceCurrentPlace(const QString& news) {
+    waitingNews_.reset();
+    if (!QAccessible::isActive() || currentPlace_ < 0) return;
+    if (!hasFocus()) {
+        // Only what happened waits: a place merely pointed at is said at the next key.
+        if (!news.isEmpty()) waitingNews_ = news;
+        return;
+    }
+    auto* box = dynamic_cast<PictureBoxAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* place = box ? box->renewCurrent(news) : nullptr) {
+        QAccessibleEvent focus(place, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     emit keyPressed(event);
@@ -234,6 +287,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Once Qt has told assistive technology that the box has the focus, which it does after
+    // this handler: a place focused before would be passed over.
+    if (waitingNews_) {
+        QMetaObject::invokeMethod(
+            this, [this, news = *waitingNews_] { announceCurrentPlace(news); },
+            Qt::QueuedConnection);
+        waitingNews_.reset();
+    }
     update(focusMarkBounds());
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         emit tabbedInto();

@@ -8,11 +8,14 @@
 #include <QRegion>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 // A picture surface on screen: the widget shows a retained image and repaints only from it,
-// never from the game. It reports pointer presses, moves and releases in twips, and, since a
-// pressed button grabs the pointer, goes on reporting moves and the release wherever the
-// pointer goes until the button is let go. A frame, when it has one, lies around the surface:
+// never from the game. It reports pointer presses, moves and releases in twips, taken to the
+// start of the logical pixel the kept image shows on the device pixel under the pointer, and,
+// since a pressed button grabs the pointer, goes on reporting moves and the release wherever
+// the pointer goes until the button is let go. A frame, when it has one, lies around the surface:
 // the surface and the pointer's coordinates start at its inner corner, while the surface's
 // outer size takes the frame in.
 class PictureBox : public QFrame {
@@ -36,15 +39,33 @@ public:
     void setFocusMark(const QRegion& area);
     QRegion focusMark() const { return focusMark_; }
 
+    // A part of the picture that assistive technology goes through as a child of the box, a
+    // card of the table say: its name and where it lies on the surface, in logical pixels.
+    struct Place {
+        QString name;
+        QRect area;
+    };
+    // The places in the order a reader goes through them, and the one the keyboard is on, or -1.
+    void setPlaces(std::vector<Place> places, int current);
+    const std::vector<Place>& places() const { return places_; }
+    int currentPlace() const { return currentPlace_; }
+    // Tells assistive technology that the focus is on the current place as if it had just come
+    // there, so that a screen reader names the place again, then says `news`: what happened
+    // there. While a message box has the focus, news waits until the box has it back.
+    void announceCurrentPlace(const QString& news);
+
 signals:
-    // A move reports the buttons held as a mask of their codes.
-    void pointerPressed(PointerButton button, bool shift, float x, float y);
+    // `buttons` are those held once the event has happened, as a mask of their codes.
+    void pointerPressed(PointerButton button, int buttons, bool shift, float x, float y);
     void pointerMoved(int buttons, bool shift, float x, float y);
-    void pointerReleased(PointerButton button, bool shift, float x, float y);
+    void pointerReleased(PointerButton button, int buttons, bool shift, float x, float y);
     // A key for the box: accepting the event keeps it from the window.
     void keyPressed(QKeyEvent* event);
     // The focus came to the box by Tab or Shift+Tab.
     void tabbedInto();
+    // The box came to a screen of another device pixel ratio: its surface keeps what was
+    // painted, scaled, until it is painted afresh at the new ratio.
+    void ratioChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,4 +95,7 @@ private:
     QPalette::ColorRole backRole_ = QPalette::Button;
     QPalette::ColorRole foreRole_ = QPalette::ButtonText;
     QAccessible::Role accessibleRole_;
+    std::vector<Place> places_;
+    int currentPlace_ = -1;
+    std::optional<QString> waitingNews_;
 };

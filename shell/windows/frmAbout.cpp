@@ -86,5 +86,9 @@ frmAbout::~frmAbout() = default;
 void frmAbout::load() {
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(programTitle));
     lblVersion_->setText(versionText());
+    // A screen reader reads out, as a box opens, only its labels of three words or more: the
+    // version is named with the program's title, which the caption holds too.
+    lblVersion_->setAccessibleName(QString::fromLatin1(programTitle) + QStringLiteral(" ") +
+                                   versionText().toLower());
     lblTitle_->setText(QString::fromLatin1(programTitle));
 }

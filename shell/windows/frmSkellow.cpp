@@ -1,6 +1,7 @@
 #include "shell/windows/frmSkellow.h"
 
 #include "art/CardArt.h"
+#include "cards/Card.h"
 #include "platform/MessageBox.h"
 #include "shell/game/GameState.h"
 #include "shell/game/TablePointer.h"
@@ -10,6 +11,7 @@
 #include "shell/windows/MainMod.h"
 #include "shell/windows/frmAbout.h"
 #include "table/CardTracker.h"
+#include "table/ReadingOrder.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -20,6 +22,16 @@
 #include <algorithm>
 
 using WindowLayout::place;
+
+namespace {
+
+// A part of a card in the table's logical pixels.
+QRect pixelsOf(const VisibleArea::Rect& part) {
+    return {QPoint(part.x1 / twipsPerPixel, part.y1 / twipsPerPixel),
+            QPoint(part.x2 / twipsPerPixel, part.y2 / twipsPerPixel)};
+}
+
+} // namespace
 
 const char* const frmSkellow::helpText =
     "Drag each of the cards to one of the corner piles. Each pile must\r\n"
@@ -35,15 +47,15 @@ frmSkellow::frmSkellow(QWidget* parent)
     setFont(WindowLayout::windowFont());
     WindowLayout::setClientSize(*this, 9525, 6630);
 
-    // Played with the mouse or the keys; its description tells how.
+    // Played with the mouse or the keys; its cards and piles are its places, each said as the
+    // keyboard pointer comes to it. The description is read whenever the table has the focus
+    // again, so it only tells where the keys are listed.
     picTable_ = new PictureBox(this, QAccessible::Canvas);
     picTable_->setObjectName(QStringLiteral("picTable"));
     picTable_->setAccessibleName(QStringLiteral("Card table"));
-    picTable_->setAccessibleDescription(QStringLiteral(
-        "Drag a card with the mouse onto a corner pile, or choose one with the arrows, Home, "
-        "End or 1 to 4, named after Current Card, press Space to pick it up and again to drop "
-        "it, and F to turn it over. While a card is carried the arrows move it, Shift for small "
-        "steps, 1 to 4 carry it over a corner pile and Esc puts it back."));
+    picTable_->setAccessibleDescription(
+        QStringLiteral("Played with the mouse or the keys; the manual page, man skellow, lists "
+                       "the keys."));
     picTable_->setFocusPolicy(Qt::StrongFocus);
     // The surface is made at the widget's size, so the size comes before any card.
     const QRect table = tableGeometry();
@@ -57,6 +69,10 @@ frmSkellow::frmSkellow(QWidget* parent)
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
     connect(picTable_, &PictureBox::pointerReleased, this, &frmSkellow::tableReleased);
     connect(picTable_, &PictureBox::keyPressed, this, &frmSkellow::tableKey);
+    // On a screen of another ratio the table is painted afresh, sharp, at once.
+    connect(picTable_, &PictureBox::ratioChanged, this, [this] {
+        if (holdsTheGame()) MainMod::tableTracker->repaint();
+    });
     // Come back by Tab, the keyboard pointer shows again where the mouse may have hidden it.
     connect(picTable_, &PictureBox::tabbedInto, this, [this] { showFocusMark(true); });
 
@@ -134,27 +150,63 @@ bool frmSkellow::holdsTheGame() const {
 }
 
 // The mouse moves the keyboard pointer too, and hides its mark until the next key.
-void frmSkellow::tablePressed(PointerButton button, bool, float x, float y) {
+void frmSkellow::tablePressed(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    showCurrentCard(pointer_->pointerPressed(button, x, y));
+    const auto before = glance();
+    showCurrentCard(pointer_->pointerPressed(button, buttons, x, y));
     showFocusMark(false);
+    tellPlaces(before, false);
 }
 
-void frmSkellow::tableMoved(int, bool, float x, float y) {
+void frmSkellow::tableMoved(int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    showCurrentCard(pointer_->pointerMoved(x, y));
+    const auto before = glance();
+    showCurrentCard(pointer_->pointerMoved(buttons, x, y));
     showFocusMark(false);
+    tellPlaces(before, false);
 }
 
-void frmSkellow::tableReleased(PointerButton, bool, float x, float y) {
+void frmSkellow::tableReleased(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    pointer_->pointerReleased(x, y);
+    const auto before = glance();
+    pointer_->pointerReleased(button, buttons, x, y);
     showFocusMark(false);
+    tellPlaces(before, false);
 }
 
 void frmSkellow::tableDealt() {
     pointer_->goHome();
     showFocusMark(true);
+    if (const auto now = glance()) showPlaces(*now);
+}
+
+std::optional<TableNews::Glance> frmSkellow::glance() const {
+    if (!QAccessible::isActive() || !holdsTheGame()) return std::nullopt;
+    return TableNews::glance(*MainMod::tableTracker, pointer_->position());
+}
+
+void frmSkellow::showPlaces(const TableNews::Glance& now) {
+    const auto order = ReadingOrder::of(*MainMod::tableTracker);
+    std::vector<PictureBox::Place> places;
+    places.reserve(order.size());
+    for (const auto& place : order) {
+        QRect area;
+        for (const auto& part : place.parts)
+            area |= pixelsOf(part);
+        places.push_back({QString::fromStdString(place.card->getStr()), area});
+    }
+    const auto current = ReadingOrder::find(order, now.under.get());
+    picTable_->setPlaces(std::move(places), current ? int(*current) : -1);
+}
+
+void frmSkellow::tellPlaces(const std::optional<TableNews::Glance>& before, bool always,
+                            bool puttingBack) {
+    if (!before || !holdsTheGame()) return;
+    const auto after = TableNews::glance(*MainMod::tableTracker, pointer_->position());
+    const std::string news = TableNews::between(MainMod::game(), *before, after, puttingBack);
+    if (!always && news.empty() && after.under == before->under) return;
+    showPlaces(after);
+    picTable_->announceCurrentPlace(QString::fromStdString(news));
 }
 
 namespace {
@@ -209,16 +261,17 @@ void frmSkellow::tableKey(QKeyEvent* event) {
     const bool moves = *key == TableKey::Left || *key == TableKey::Right || *key == TableKey::Up ||
                        *key == TableKey::Down;
     if (event->isAutoRepeat() && !moves) return;
+    const auto before = glance();
     showCurrentCard(pointer_->keyPressed(*key, event->modifiers() & Qt::ShiftModifier));
     showFocusMark(true);
+    tellPlaces(before, true, *key == TableKey::Escape && before && before->carried);
 }
 
 void frmSkellow::showFocusMark(bool shown) {
     QRegion mark;
     if (shown && holdsTheGame()) {
         for (const auto& part : pointer_->markedParts())
-            mark += QRect(QPoint(part.x1 / twipsPerPixel, part.y1 / twipsPerPixel),
-                          QPoint(part.x2 / twipsPerPixel, part.y2 / twipsPerPixel));
+            mark += pixelsOf(part);
     }
     picTable_->setFocusMark(mark);
 }

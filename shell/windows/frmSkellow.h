@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PointerButton.h"
+#include "shell/game/TableNews.h"
 
 #include <QDialog>
 
@@ -41,9 +42,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void tablePressed(PointerButton button, bool shift, float x, float y);
+    void tablePressed(PointerButton button, int buttons, bool shift, float x, float y);
     void tableMoved(int buttons, bool shift, float x, float y);
-    void tableReleased(PointerButton button, bool shift, float x, float y);
+    void tableReleased(PointerButton button, int buttons, bool shift, float x, float y);
     void tableKey(QKeyEvent* event);
     // The focus mark goes round the card under the keyboard pointer, or nowhere.
     void showFocusMark(bool shown);
@@ -51,6 +52,16 @@ private:
     // program's end holds none.
     bool holdsTheGame() const;
     void showCurrentCard(const std::optional<std::string>& name);
+    // How the table looks now, when assistive technology is listening.
+    std::optional<TableNews::Glance> glance() const;
+    // Gives assistive technology the table's places as they lie now, the one under the pointer
+    // current.
+    void showPlaces(const TableNews::Glance& now);
+    // The same, and has the place under the pointer said with what changed since `before`:
+    // after a key always, after the mouse when the card under it or the pile a carried card
+    // lies over changed. `puttingBack`: the key took the carried card back.
+    void tellPlaces(const std::optional<TableNews::Glance>& before, bool always,
+                    bool puttingBack = false);
     static void alignBaselines(QLabel& caption, QLabel& value);
     void showAbout();
     void showHelp();

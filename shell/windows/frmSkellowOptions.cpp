@@ -7,6 +7,7 @@
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/PictureBox.h"
 #include "shell/widgets/SpaceWrappingLabel.h"
+#include "shell/widgets/SpokenSlider.h"
 #include "shell/widgets/WindowLayout.h"
 #include "shell/widgets/WrappingRadioButton.h"
 #include "shell/windows/MainMod.h"
@@ -74,13 +75,28 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, Pla
     return frame;
 }
 
+// The deck options lie a row of 240 apart, closer than some styles' indicators are tall
+// (Adwaita's are 22 pixels). Every option draws its indicator no taller than that row less a
+// pixel, so that neighbours keep apart and the dialog's indicators are all of one size.
+constexpr int deckRowPitch = 240;
+
 WrappingRadioButton* makeOption(QWidget* frame, const char* name, const char* caption,
                                 Placement at) {
     auto* option = new WrappingRadioButton(QString::fromLatin1(caption), frame);
     option->setObjectName(QString::fromLatin1(name));
     option->setFont(WindowLayout::windowFont());
+    option->setIndicatorLimit(WindowLayout::pixels(deckRowPitch) - 1);
     place(*option, at.left, at.top, at.width, at.height);
     return option;
+}
+
+// An option reacts when it comes on, however it was chosen: a click, an arrow key, or the
+// action assistive technology offers, which turns it on without a click.
+template <typename Reaction>
+void whenChosen(QRadioButton* option, QObject* context, Reaction reaction) {
+    QObject::connect(option, &QAbstractButton::toggled, context, [reaction](bool on) {
+        if (on) reaction();
+    });
 }
 
 // Where each preview lies in its frame.
@@ -100,7 +116,7 @@ PictureBox* makePreview(QWidget* frame, const char* name) {
 }
 
 // The frame's option buttons, the one for `on` switched on, each telling `chosen` its code when
-// clicked; they take the places in the tab order from `firstTab` on.
+// chosen; they take the places in the tab order from `firstTab` on.
 template <typename Code, std::size_t N>
 void addChoices(QWidget* frame, const std::array<Choice<Code>, N>& choices, Code on,
                 std::function<void(Code)> chosen, std::vector<QWidget*>& tabOrder,
@@ -109,8 +125,7 @@ void addChoices(QWidget* frame, const std::array<Choice<Code>, N>& choices, Code
         const Choice<Code>& choice = choices[i];
         auto* option = makeOption(frame, choice.name, choice.caption, choice.at);
         option->setChecked(choice.code == on);
-        QObject::connect(option, &QRadioButton::clicked, frame,
-                         [chosen, code = choice.code] { chosen(code); });
+        whenChosen(option, frame, [chosen, code = choice.code] { chosen(code); });
         tabOrder[firstTab + i] = option;
     }
 }
@@ -149,7 +164,7 @@ frmSkellowOptions::frmSkellowOptions(QWidget* parent)
     load();
     // After the handlers that record the choice, so that it sees the choice made.
     for (auto* option : findChildren<QRadioButton*>())
-        connect(option, &QRadioButton::clicked, this, &frmSkellowOptions::lookAhead);
+        whenChosen(option, this, [this] { lookAhead(); });
     connect(sldBackDesign_, &QSlider::valueChanged, this, &frmSkellowOptions::lookAhead);
     WindowLayout::centreOnScreen(*this);
 }
@@ -189,7 +204,7 @@ void frmSkellowOptions::createCardSize(TabOrder& tabOrder) {
 
 void frmSkellowOptions::createBackDesign(TabOrder& tabOrder) {
     auto* fraBackDesign = makeFrame(this, "fraBackDesign", "Back Design", {3240, 120, 2895, 2415});
-    sldBackDesign_ = new QSlider(Qt::Vertical, fraBackDesign);
+    sldBackDesign_ = new SpokenSlider(Qt::Vertical, fraBackDesign);
     sldBackDesign_->setObjectName(QStringLiteral("sldBackDesign"));
     sldBackDesign_->setFont(WindowLayout::windowFont());
     place(*sldBackDesign_, 360, 360, 630, 1935);
@@ -263,7 +278,7 @@ void frmSkellowOptions::createDeckType(TabOrder& tabOrder) {
         // The description belongs to the option and is what the label shows for it.
         option->setAccessibleDescription(QString::fromLatin1(deck.description));
         option->setChecked(deck.code == DeckType::Standard);
-        connect(option, &QRadioButton::clicked, this, [this, option, code = deck.code] {
+        whenChosen(option, this, [this, option, code = deck.code] {
             deckTypeChosen(option->accessibleDescription(), code);
         });
         tabOrder[22 + i] = option;
@@ -361,7 +376,7 @@ void frmSkellowOptions::describeBackDesign() {
                                .arg(backPreview_->backStyle())
                                .arg(sldBackDesign_->maximum());
     pctBackDesign_->setAccessibleName(design);
-    sldBackDesign_->setAccessibleDescription(design);
+    sldBackDesign_->describePosition(design);
 }
 
 void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckType) {

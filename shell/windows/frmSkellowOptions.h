@@ -15,7 +15,7 @@ class PictureBuilder;
 class PictureSurface;
 class QLabel;
 class QPushButton;
-class QSlider;
+class SpokenSlider;
 
 // The first window of a run: the player picks card size, back design, card order, face
 // direction, layout and deck type, sees the size and the back previewed, and plays or exits.
@@ -72,7 +72,7 @@ private:
 
     PictureBox* pctCardSize_ = nullptr;
     PictureBox* pctBackDesign_ = nullptr;
-    QSlider* sldBackDesign_ = nullptr;
+    SpokenSlider* sldBackDesign_ = nullptr;
     QLabel* lblDeckDescription_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
 

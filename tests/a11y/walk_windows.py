@@ -69,7 +69,7 @@ TABLE = {
 ABOUT = {
     "Skellow icon": "image",
     "Skellow": "label",
-    "Version 0.0.1": "label",
+    "Skellow version 0.0.1": "label",
     "Provided as is.": "label",
     "OK": "push button",
 }
@@ -179,6 +179,22 @@ def check_options(pyatspi, errors, options):
                     errors.append(f"options: {name!r} checked is {on}, should be {checked}")
 
 
+def check_places(pyatspi, errors, card_table):
+    """The table's cards and piles are its children, in reading order: the two top corners,
+    then the deck rank by rank; the one the keyboard pointer rests on is focused while the
+    table is (the window is active only where a window manager gives it the focus)."""
+    places = [child for child in card_table if child is not None]
+    names = [place.name for place in places]
+    if len(names) != 56 or names[:3] != ["Pile (empty)", "Pile (empty)", "Two of Diamonds"]:
+        errors.append(f"table: the card table's children are {names}")
+    if any(place.getRoleName() != "list item" for place in places):
+        errors.append("table: a place is not a list item")
+    focused = [place.name for place in places if place.getState().contains(pyatspi.STATE_FOCUSED)]
+    wanted = ["Two of Diamonds"] if card_table.getState().contains(pyatspi.STATE_FOCUSED) else []
+    if focused != wanted:
+        errors.append(f"table: the focused places are {focused}, not {wanted}")
+
+
 def walk(program_path):
     import pyatspi
 
@@ -196,9 +212,10 @@ def walk(program_path):
             print_tree("Skellow", table)
             expect_roles(errors, "table", table, TABLE)
             card_table = by_name(table)["Card table"][0]
-            if "mouse" not in card_table.description or "Space" not in card_table.description:
+            if "keys" not in card_table.description or "man skellow" not in card_table.description:
                 errors.append(f"table: the card table's description {card_table.description!r}"
-                              " does not say how to play")
+                              " does not say where the keys are listed")
+            check_places(pyatspi, errors, card_table)
             if any(top.name == "Skellow Options" and showing(pyatspi, top) for top in app):
                 errors.append("the options dialog still shows after Play")
 

@@ -31,6 +31,23 @@ TEST_F(CardDrawingTest, DrawPaintsFaceOrBackThenFramesIt) {
     EXPECT_EQ(surface.ops, expected);
 }
 
+// A card lying at a fraction of a twip is painted over its whole-number corners, the ones a
+// press is tested against: painted from 1004.6 it would reach the pixel of twips 990 to 1004,
+// where a press cannot find it. From 0.5 its corners round to 0 and 1918 (halves to even).
+TEST_F(CardDrawingTest, ACardIsPaintedOverItsWholeNumberCorners) {
+    Card c = normalCardAt(1004.6f, 0.5f, FaceDir::Up);
+    c.draw();
+    c.drawOutline(colours::blue, false);
+    c.undraw();
+    const std::vector<Op> expected{
+        {Op::Picture, 1005, 0, 1233, 1919, 0, "TenSpades"},
+        {Op::Frame, 1005, 0, 2237, 1918, RecordingSurface::fore},
+        {Op::Fill, 1005, 0, 2237, 1918, 16711680},
+        {Op::Fill, 1005, 0, 2237, 1918, RecordingSurface::back},
+    };
+    EXPECT_EQ(surface.ops, expected);
+}
+
 TEST_F(CardDrawingTest, OutlineFillsAndOnlyAPartialOneFramesAndMarks) {
     Card c = normalCardAt(0, 0, FaceDir::Up);
     c.drawOutline(colours::blue, false);
@@ -38,8 +55,8 @@ TEST_F(CardDrawingTest, OutlineFillsAndOnlyAPartialOneFramesAndMarks) {
     const std::vector<Op> expected{
         {Op::Fill, 0, 0, 1232, 1917, 16711680},
         {Op::Fill, 0, 0, 1232, 1917, 65535},
-        {Op::Frame, 0, 0, 1232, 1917, colours::black},
-        {Op::Circle, 616.5f, 959, 100, 0, colours::red},
+        {Op::Frame, 0, 0, 1232, 1917, rgb(0, 0, 0)},
+        {Op::Circle, 616.5f, 959, 100, 0, rgb(255, 0, 0)},
     };
     EXPECT_EQ(surface.ops, expected);
 }

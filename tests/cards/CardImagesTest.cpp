@@ -1,4 +1,5 @@
 #include "cards/CardImages.h"
+#include "cards/ImageSetOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ TEST(CardImagesTest, KeysAreUniqueAndExact) {
         EXPECT_EQ(CardImages::find(picture->key), picture);
     for (const char* missing : {"acespades", "CardBack5", "No RankDiamonds", ""})
         EXPECT_EQ(CardImages::find(missing)->index, 0) << missing;
+}
+
+// The set's order at its seams: the empty picture before it and nothing after it show no art.
+TEST(CardImagesTest, EachIndexShowsWhatItsPlaceInTheSetSays) {
+    using Entry = ImageSetOrder::Entry;
+    struct Row {
+        int index;
+        Entry::Kind kind;
+        int style;
+    };
+    for (const Row& row :
+         {Row{-1, Entry::None, 0}, Row{0, Entry::None, 0}, Row{1, Entry::Face, 0},
+          Row{52, Entry::Face, 0}, Row{53, Entry::Joker, 0}, Row{54, Entry::Back, 1},
+          Row{57, Entry::Back, 4}, Row{58, Entry::None, 0}}) {
+        const Entry entry = ImageSetOrder::entry(row.index);
+        EXPECT_EQ(entry.kind, row.kind) << row.index;
+        EXPECT_EQ(entry.style, row.style) << row.index;
+    }
 }
 
 } // namespace

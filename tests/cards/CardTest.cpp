@@ -77,13 +77,17 @@ TEST(CardTest, SetPositionAlignsThePoint) {
     }
 }
 
+// Centred at 700, the card lies at 83.5: its rectangle is painted over its whole-number
+// corners, where a press finds it, and its centre mark lies exactly on the point.
 TEST(CardTest, CentringKeepsTheExactHalf) {
     RecordingSurface surface;
     Card c = cardOfSize(CardSize::Normal, surface);
     c.setPosition(700, 1000, Align::Centre, Align::Near);
-    c.drawOutline(colours::blue, false);
-    ASSERT_EQ(surface.ops.size(), 1u);
-    EXPECT_EQ(surface.ops[0].x1, 83.5f);
+    c.drawOutline(colours::blue, true);
+    ASSERT_EQ(surface.ops.size(), 3u);
+    EXPECT_EQ(surface.ops[0].x1, 84.0f);
+    EXPECT_EQ(surface.ops[0].x2, 1316.0f);
+    EXPECT_EQ(surface.ops[2].x1, 700.0f);
 }
 
 TEST(CardTest, CentringACardWithoutSizeLeavesThePoint) {

@@ -81,6 +81,23 @@ TEST(PackOrderingTest, ComparatorsAnswer) {
     }
 }
 
+// The shortest packs too: the first card is compared like any other.
+TEST(PackOrderingTest, ShortPacksAreSortedFromTheirFirstCard) {
+    const OrderRankSuit byRank;
+    struct Row {
+        std::vector<const char*> given, sorted;
+    };
+    for (const Row& row : {Row{{"3D", "2D"}, {"2D", "3D"}},
+                           Row{{"4H", "3H", "2H"}, {"2H", "3H", "4H"}}, Row{{"5C"}, {"5C"}}}) {
+        std::vector<std::shared_ptr<Card>> cards;
+        for (const char* notation : row.given)
+            cards.push_back(card(notation));
+        Sorter::sortCards(cards, byRank);
+        EXPECT_EQ(notationsOf(cards),
+                  std::vector<std::string>(row.sorted.begin(), row.sorted.end()));
+    }
+}
+
 TEST(PackOrderingTest, AnOrderThatNeverSaysBelowChangesNothing) {
     struct NeverBelow {
         int fcmp(const Card&, const Card& b) const { return b.rank() % 2; }

@@ -40,9 +40,9 @@ TEST_F(PileCardTest, IsNamedAfterItsTopCard) {
 TEST_F(PileCardTest, AnEmptyPileIsAGreenRectangleWithDiagonals) {
     pileOf({});
     const std::vector<Op> expected{
-        {Op::Fill, 0, 0, 1232, 1917, colours::green},
-        {Op::Line, 0, 0, 1232, 1917, colours::black},
-        {Op::Line, 1232, 0, 0, 1917, colours::black},
+        {Op::Fill, 0, 0, 1232, 1917, rgb(0, 255, 0)},
+        {Op::Line, 0, 0, 1232, 1917, rgb(0, 0, 0)},
+        {Op::Line, 1232, 0, 0, 1917, rgb(0, 0, 0)},
     };
     EXPECT_EQ(surface.ops, expected);
 }
@@ -53,8 +53,8 @@ TEST_F(PileCardTest, AOneCardPileIsItsCardOverOneStepOfEdges) {
         {Op::Picture, 0, 0, 1233, 1918, 0, "SevenClubs"},
         {Op::Frame, 0, 0, 1232, 1917, RecordingSurface::fore},
         {Op::Line, 1227, 0, 1227, 0, bg},
-        {Op::Line, 1227, 0, 1227, 1912, colours::darkGrey},
-        {Op::Line, 1227, 1912, 0, 1912, colours::darkerGrey},
+        {Op::Line, 1227, 0, 1227, 1912, rgb(102, 102, 102)},
+        {Op::Line, 1227, 1912, 0, 1912, rgb(51, 51, 51)},
         {Op::Line, 0, 1912, 0, 1912, bg},
         {Op::Line, 1232, 0, 1232, 5, bg},
         {Op::Line, 0, 1912, 0, 1917, bg},
@@ -70,8 +70,8 @@ TEST_F(PileCardTest, EdgesStepFiveUnitsPerCardBelowTheTop) {
     const std::vector<Op> secondPass(surface.ops.begin() + 6, surface.ops.begin() + 10);
     const std::vector<Op> expected{
         {Op::Line, 1222, 0, 1222, 5, bg},
-        {Op::Line, 1222, 5, 1222, 1907, colours::darkGrey},
-        {Op::Line, 1222, 1907, 5, 1907, colours::darkerGrey},
+        {Op::Line, 1222, 5, 1222, 1907, rgb(102, 102, 102)},
+        {Op::Line, 1222, 1907, 5, 1907, rgb(51, 51, 51)},
         {Op::Line, 5, 1907, 0, 1907, bg},
     };
     EXPECT_EQ(secondPass, expected);

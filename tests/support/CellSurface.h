@@ -3,6 +3,8 @@
 #include "cards/Card.h"
 #include "platform/Picture.h"
 #include "platform/PictureSurface.h"
+#include "platform/PixelGrid.h"
+#include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 
 #include <algorithm>
@@ -14,9 +16,10 @@
 
 // A picture surface that keeps, for a grid of points across the table (one in the middle of
 // each cell), what was painted over it last: which picture or which fill colour, with the
-// whole-number rectangle it covered, rounded as a card rounds its corners. That is what a
-// player sees of each card, coarsely; lines, frames and circles are not kept, nor anything
-// between the points.
+// whole-number rectangle it covered, rounded as a card rounds its corners and taken out to the
+// whole logical pixels it reaches, as the table's surface paints it. That is what a player sees
+// of each card, coarsely; lines, frames and circles are not kept, nor anything between the
+// points.
 class CellSurface final : public PictureSurface {
 public:
     struct Paint {
@@ -46,15 +49,16 @@ public:
         painted_ = true;
     }
     void paintPicture(const ::Picture& p, float x, float y, float w, float h) override {
-        paint({Paint::Image, &p, 0, whole(x), whole(y), whole(double(x) + w - 1),
-               whole(double(y) + h - 1)});
+        paint(inPixels({Paint::Image, &p, 0, whole(x), whole(y), whole(double(x) + w - 1),
+                        whole(double(y) + h - 1)}));
     }
     void fillRect(float x1, float y1, float x2, float y2, Colour c) override {
         if (c == back) {
-            paint({Paint::Background, nullptr, 0, whole(x1), whole(y1), whole(x2), whole(y2)});
+            paint(inPixels(
+                {Paint::Background, nullptr, 0, whole(x1), whole(y1), whole(x2), whole(y2)}));
             return;
         }
-        paint({Paint::Fill, nullptr, c, whole(x1), whole(y1), whole(x2), whole(y2)});
+        paint(inPixels({Paint::Fill, nullptr, c, whole(x1), whole(y1), whole(x2), whole(y2)}));
     }
     void drawLine(float, float, float, float, Colour) override {}
     void drawFrame(float, float, float, float, Colour) override {}
@@ -89,8 +93,9 @@ public:
         for (std::size_t k = 0; k < cards.size(); ++k) {
             const Card& card = *cards[k];
             if (!card.isShown()) continue;
+            const PixelBounds pixels = pixelBoundsOf(card);
             forEachRun(found_,
-                       {Paint::Image, nullptr, 0, card.x1(), card.y1(), card.x2(), card.y2()},
+                       {Paint::Image, nullptr, 0, pixels.x1, pixels.y1, pixels.x2, pixels.y2},
                        [&](auto from, auto to) { std::fill(from, to, int(k)); });
         }
         // Plain locals: the loop runs over every cell after every event.
@@ -145,6 +150,16 @@ private:
     }
     static std::int32_t whole(double twips) {
         return static_cast<std::int32_t>(std::nearbyint(twips)); // halves to the even one
+    }
+    // Out to the whole logical pixels the rectangle's corners reach.
+    static Paint inPixels(Paint p) {
+        const auto [x1, x2] = std::minmax(p.x1, p.x2);
+        const auto [y1, y2] = std::minmax(p.y1, p.y2);
+        p.x1 = PixelGrid::pixelStartOf(x1);
+        p.y1 = PixelGrid::pixelStartOf(y1);
+        p.x2 = PixelGrid::pixelEndOf(x2);
+        p.y2 = PixelGrid::pixelEndOf(y2);
+        return p;
     }
 
     // Each row's run of the cells whose point the rectangle covers, as a pair of iterators.

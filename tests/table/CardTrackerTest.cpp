@@ -38,17 +38,20 @@ TEST_F(CardTrackerTest, AddCardPlacesAndDrawsWithoutChangingTheCurrentCard) {
     EXPECT_EQ(tracker.curIndex(), 0);
 }
 
-TEST_F(CardTrackerTest, IdentifyFindsTheTopmostCardAtTheInclusiveEdges) {
-    add("2D", 0, 0);     // covers 0..728 x 0..1133
-    add("3D", 500, 500); // covers 500..1228 x 500..1633
+// A card is found in every logical pixel (15 twips) its whole-number corners reach, as it is
+// painted over all of them.
+TEST_F(CardTrackerTest, IdentifyFindsTheTopmostCardInThePixelsItsEdgesReach) {
+    add("2D", 0, 0);     // covers 0..728 x 0..1133: the pixels of 0..734 x 0..1139
+    add("3D", 500, 500); // covers 500..1228 x 500..1633: the pixels of 495..1229 x 495..1634
     struct Row {
         float x, y;
         const char* found; // nullptr for none
         int index;
     };
     for (const Row& row :
-         {Row{728, 100, "2D", 1}, Row{728.5f, 100, nullptr, 0}, Row{100, 1133, "2D", 1},
-          Row{100, 1133.25f, nullptr, 0}, Row{600, 600, "3D", 2}, Row{1228, 1633, "3D", 2},
+         {Row{728, 100, "2D", 1}, Row{734.5f, 100, "2D", 1}, Row{735, 100, nullptr, 0},
+          Row{100, 1139, "2D", 1}, Row{100, 1140, nullptr, 0}, Row{495, 495, "3D", 2},
+          Row{494.5f, 495, "2D", 1}, Row{1229.9f, 1634, "3D", 2}, Row{1230, 1634, nullptr, 0},
           Row{-0.5f, 0, nullptr, 0}}) {
         const auto found = tracker.identifyCard(row.x, row.y);
         if (row.found) {

@@ -49,10 +49,12 @@ TEST_F(ReadingOrderTest, CardsAreReadLineByLineFromTheLeftWhateverTheirStacking)
              Row{"a row laid out of order",
                  {{3000, 1000}, {1000, 1000}, {2000, 1000}},
                  {{1, 0}, {2, 0}, {0, 0}}},
-             // Less than half a card (567 twips) below the line's first card joins the line.
+             // Less than half a card (567 twips) below the line's first card joins the line,
+             // measured between the pixels the cards show from: from 990 for the first, from
+             // 1545 for one at 1559, which joins, and from 1560 for one at 1560, which does not.
              Row{"a card lower by less than half joins the line",
-                 {{1000, 1000}, {2000, 1400}, {3000, 1567}},
-                 {{0, 0}, {1, 0}, {2, 1}}},
+                 {{1000, 1000}, {2000, 1400}, {3000, 1560}, {4000, 1559}},
+                 {{0, 0}, {1, 0}, {3, 0}, {2, 1}}},
              Row{"a line below comes after however far left it starts",
                  {{3000, 1000}, {500, 3000}},
                  {{0, 0}, {1, 1}}},

@@ -59,10 +59,26 @@ struct TablePointerTest : testing::Test {
         return "";
     }
 
+    // The mouse, with the buttons it holds as the toolkit reports them.
+    std::optional<std::string> mousePress(PointerButton button, float x, float y) {
+        held |= int(button);
+        return keys.pointerPressed(button, held, x, y);
+    }
+    void mouseMove(float x, float y) { keys.pointerMoved(held, x, y); }
+    void mouseRelease(PointerButton button, float x, float y) {
+        held &= ~int(button);
+        keys.pointerReleased(button, held, x, y);
+    }
+    void click(PointerButton button, float x, float y) {
+        mousePress(button, x, y);
+        mouseRelease(button, x, y);
+    }
+
     MessageRecorder messages;
     RecordingSurface table{9015, 6015};
     TablePointer keys{MainMod::game()};
     std::string label;
+    int held = 0;
 };
 
 struct Step {
@@ -217,28 +233,30 @@ TEST_F(TablePointerTest, MouseAndKeysDriveOneDrag) {
     const auto ace = dealt("AS");
     const auto spot = *VisibleArea::spotOf(tracker(), *ace);
     // The mouse picks the card up, a key carries it on, the mouse's release drops it.
-    keys.pointerPressed(PointerButton::Left, spot.x, spot.y);
-    keys.pointerMoved(spot.x + 30, spot.y);
+    mousePress(PointerButton::Left, spot.x, spot.y);
+    mouseMove(spot.x + 30, spot.y);
     const int x1 = ace->x1();
     press(TableKey::Down);
     EXPECT_EQ(ace->x1(), x1);
     EXPECT_EQ(ace->y1(), 1000 + 1000 + 150);
-    keys.pointerReleased(spot.x + 30, spot.y + 150);
+    mouseRelease(PointerButton::Left, spot.x + 30, spot.y + 150);
     EXPECT_FALSE(tracker().moveInProg());
     EXPECT_EQ(invariants.check(), std::nullopt);
 
-    // Space picks it up where the mouse left the pointer; Esc puts it back there.
+    // Space picks it up where the mouse left the pointer. The mouse moving on does not take
+    // the card the keys carry away from them; Esc puts it back there.
     press(TableKey::Space);
     ASSERT_TRUE(tracker().moveInProg());
-    keys.pointerMoved(spot.x + 500, spot.y);
-    EXPECT_EQ(ace->x1(), x1 + 470) << "the mouse carries the card the keys picked up";
+    mouseMove(spot.x + 500, spot.y);
+    press(TableKey::Right);
+    EXPECT_EQ(ace->x1(), x1 + 150) << "carried by the keys alone";
     press(TableKey::Escape);
     EXPECT_EQ(std::pair(ace->x1(), ace->y1()), std::pair(x1, 2150));
     // A key while the mouse drags acts on the dragged card: Space drops it.
-    keys.pointerPressed(PointerButton::Left, spot.x + 30, spot.y + 150);
+    mousePress(PointerButton::Left, spot.x + 30, spot.y + 150);
     press(TableKey::Space);
     EXPECT_FALSE(tracker().moveInProg());
-    keys.pointerReleased(spot.x + 30, spot.y + 150);
+    mouseRelease(PointerButton::Left, spot.x + 30, spot.y + 150);
     EXPECT_EQ(invariants.check(), std::nullopt);
     EXPECT_EQ(tracker().cards().back(), ace);
 }
@@ -248,7 +266,7 @@ TEST_F(TablePointerTest, FromOpenTableAnyArrowLandsOnTheNearestCard) {
         SCOPED_TRACE(int(key));
         setUp(false);
         label.clear();
-        keys.pointerMoved(4500, 4500);
+        mouseMove(4500, 4500);
         ASSERT_EQ(underPointer(), "None");
         EXPECT_TRUE(keys.markedParts().empty()) << "nothing is marked over open table";
         expectSteps(*this, {{key, "Ace of Spades"}});
@@ -283,7 +301,7 @@ TEST_F(TablePointerTest, AMouseClickMovesThePointerAndEscPutsItsCardBack) {
     const auto ace = dealt("AS");
     const auto spot = *VisibleArea::spotOf(tracker(), *ace);
     const std::pair start(ace->x1(), ace->y1());
-    EXPECT_EQ(keys.pointerPressed(PointerButton::Left, spot.x, spot.y), "Ace of Spades");
+    EXPECT_EQ(mousePress(PointerButton::Left, spot.x, spot.y), "Ace of Spades");
     EXPECT_EQ(keys.position(), spot);
     press(TableKey::Right);
     EXPECT_EQ(std::pair(ace->x1(), ace->y1()), std::pair(start.first + 150, start.second));
@@ -323,3 +341,146 @@ TEST_F(TablePointerTest, ADigitOnACoveredCornerPointsAtTheCardCoveringIt) {
 }
 
 } // namespace
+
+// A carry is one move whichever hand began it: a press or release of any button lets a card
+// the keys carry go where it lies, judged once, before the press does what a press does.
+TEST_F(TablePointerTest, AClickDuringAKeyCarryLetsTheCardGoWhereItLiesFirst) {
+    for (const PointerButton button : {PointerButton::Left, PointerButton::Right}) {
+        SCOPED_TRACE(int(button));
+        setUp(false);
+        const auto two = dealt("2D");
+        mouseMove(4500, 4500); // the mouse rests on open table
+        press(TableKey::Home);
+        press(TableKey::Space);
+        press(TableKey::TopLeft);
+        click(button, 4500, 4500);
+        EXPECT_EQ(MainMod::pileTopLeft->seeTopCard(), two) << "laid on the pile it lay over";
+        EXPECT_FALSE(tracker().moveInProg());
+        EXPECT_EQ(two->getStr(), "Two of Diamonds");
+        EXPECT_TRUE(messages.messages.empty());
+        MainMod::resetGame();
+    }
+}
+
+TEST_F(TablePointerTest, APressOnACardDuringAKeyCarryBeginsACarryOfItsOwn) {
+    setUp(false);
+    const auto two = dealt("2D");
+    const auto ace = dealt("AS");
+    const std::pair aceDealt(ace->x1(), ace->y1());
+    const auto spot = *VisibleArea::spotOf(tracker(), *ace);
+    press(TableKey::Home);
+    press(TableKey::Space);
+    press(TableKey::TopLeft);
+    EXPECT_EQ(mousePress(PointerButton::Left, spot.x, spot.y), "Ace of Spades");
+    EXPECT_EQ(MainMod::pileTopLeft->seeTopCard(), two);
+    EXPECT_EQ(tracker().curCard(), ace);
+    press(TableKey::Right);
+    press(TableKey::Escape);
+    EXPECT_EQ(std::pair(ace->x1(), ace->y1()), aceDealt) << "back where the Ace was picked up";
+    mouseRelease(PointerButton::Left, spot.x, spot.y);
+    EXPECT_EQ(std::pair(ace->x1(), ace->y1()), aceDealt);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// Held since before the keys picked the card up, a button's release lets it go where it lies.
+TEST_F(TablePointerTest, AReleaseDuringAKeyCarryLetsTheCardGoWhereItLies) {
+    setUp(false);
+    const auto two = dealt("2D");
+    mousePress(PointerButton::Middle, 4500, 4500);
+    press(TableKey::Home);
+    press(TableKey::Space);
+    press(TableKey::TopLeft);
+    mouseMove(4600, 4500);
+    mouseRelease(PointerButton::Middle, 4600, 4500);
+    EXPECT_EQ(MainMod::pileTopLeft->seeTopCard(), two);
+    EXPECT_FALSE(tracker().moveInProg());
+}
+
+// The mouse does not move a card the keys carry, so it cannot carry it to the table's edge
+// and drop it there unasked.
+TEST_F(TablePointerTest, TheMouseCrossingTheTablesEdgeLeavesAKeyCarryAlone) {
+    setUp(false);
+    const auto ace = dealt("AS");
+    const std::pair aceDealt(ace->x1(), ace->y1());
+    press(TableKey::End);
+    press(TableKey::Space);
+    press(TableKey::TopLeft);
+    const auto& corner = *tracker().pileCardOf(*MainMod::pileTopLeft);
+    mouseMove(9010, 3000); // in from the window's right, onto the table's edge
+    EXPECT_TRUE(messages.messages.empty()) << "no message opens unasked";
+    EXPECT_TRUE(tracker().moveInProg());
+    EXPECT_EQ(std::pair(ace->x1(), ace->y1()), std::pair(corner.x1(), corner.y1()));
+    press(TableKey::Escape);
+    EXPECT_EQ(std::pair(ace->x1(), ace->y1()), aceDealt);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// A drag judged at the margin goes on while its button is held. When the message box took the
+// button's release, the drag is over: the card stays where it was judged, and is not judged
+// again by the next move or press.
+TEST_F(TablePointerTest, ADragWhoseReleaseAMessageBoxTookEndsWhereItWasJudged) {
+    setUp(false);
+    const auto ace = dealt("AS");
+    const auto spot = *VisibleArea::spotOf(tracker(), *ace);
+    const auto& corner = *tracker().pileCardOf(*MainMod::pileTopLeft);
+    mousePress(PointerButton::Left, spot.x, spot.y);
+    mouseMove(spot.x - float(ace->x1() - corner.x1()), spot.y - float(ace->y1() - corner.y1()));
+    const std::pair over(ace->x1(), ace->y1());
+    ASSERT_EQ(over, std::pair(corner.x1(), corner.y1()));
+    mouseMove(-200, 500); // beyond the margin: judged where it lies, the drag going on
+    ASSERT_EQ(messages.messages.size(), 1u);
+    ASSERT_TRUE(tracker().moveInProg());
+    held = 0; // the box took the release
+    mouseMove(3000, 3000);
+    EXPECT_FALSE(tracker().moveInProg());
+    EXPECT_EQ(std::pair(ace->x1(), ace->y1()), over) << "it did not follow the pointer";
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(tracker().cards().back(), ace);
+}
+
+// Esc puts the card back as it lay: in its place in the stacking order too, and without
+// asking the rules about a place it was already judged at.
+TEST_F(TablePointerTest, EscPutsTheCardBackInItsPlaceInTheStackingOrder) {
+    setUp(false);
+    std::vector<std::string> before;
+    for (const auto& card : tracker().cards())
+        before.push_back(card->getStr());
+    expectSteps(*this, {{TableKey::Right, "Two of Clubs"},
+                        {TableKey::Right, "Two of Hearts"},
+                        {TableKey::Right, "Two of Spades"}});
+    press(TableKey::Space);
+    for (int i = 0; i < 3; ++i)
+        press(TableKey::Down);
+    for (int i = 0; i < 5; ++i)
+        press(TableKey::Right);
+    press(TableKey::TopRight);
+    EXPECT_EQ(press(TableKey::Escape), "Two of Spades");
+    std::vector<std::string> after;
+    for (const auto& card : tracker().cards())
+        after.push_back(card->getStr());
+    EXPECT_EQ(after, before) << "the cards dealt after it cover it again";
+    EXPECT_EQ(lastPicture(), "AceSpades") << "painted in stacking order";
+}
+
+TEST_F(TablePointerTest, EscAsksNoRules) {
+    setUp(false, CardSize::Normal, DeckType::Deck24);
+    const auto nine = dealt("9D");
+    press(TableKey::Home);
+    press(TableKey::Right);
+    press(TableKey::Space);
+    press(TableKey::TopLeft);
+    press(TableKey::Space); // the Nine of Clubs starts the pile
+    press(TableKey::Home);
+    press(TableKey::Space);
+    press(TableKey::TopLeft);
+    EXPECT_EQ(press(TableKey::Space), "Nine of Diamonds") << "refused";
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const std::pair refusedAt(nine->x1(), nine->y1());
+    press(TableKey::Space);
+    press(TableKey::TopRight);
+    press(TableKey::Escape);
+    EXPECT_EQ(messages.messages.size(), 1u) << "judged once, where it was dropped";
+    EXPECT_EQ(std::pair(nine->x1(), nine->y1()), refusedAt);
+    EXPECT_EQ(tracker().cards().back(), nine) << "on top, as it lay";
+    EXPECT_EQ(MainMod::pileTopLeft->numCards(), 1);
+}

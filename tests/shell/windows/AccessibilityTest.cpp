@@ -196,6 +196,32 @@ TEST_F(OptionsAccessibilityTest, ArrowKeysChooseWithinAGroupAsAClickDoes) {
     EXPECT_EQ(starts, (std::vector<StartArgs>{{1, 3, 0, 2, 1, true}}));
 }
 
+// A screen reader chooses an option through the action it offers, which turns the option on
+// without a click: the dialog takes it as chosen all the same.
+TEST_F(OptionsAccessibilityTest, TheActionOnAnOptionChoosesItAsAClickDoes) {
+    const struct {
+        const char* option;
+        StartArgs played;
+    } rows[] = {{"optDeckDouble", {2, 1, -1, 6, 0, false}},
+                {"optCardSmall", {0, 1, -1, 6, 0, false}},
+                {"optShuffled", {0, 1, -1, 6, 1, false}},
+                {"optFaceDown", {0, 1, 0, 6, 1, false}},
+                {"optLayoutInPile", {0, 1, 0, 6, 1, true}}};
+    for (const auto& row : rows) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(&named(row.option))->actionInterface();
+        ASSERT_TRUE(actions) << row.option;
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(seenOf(named(row.option)).checked) << row.option;
+        starts.clear();
+        click(named("cmdPlay"));
+        EXPECT_EQ(starts, (std::vector<StartArgs>{row.played})) << row.option;
+    }
+    EXPECT_EQ(control<QLabel>(dialog(), "lblDeckDescription").text(), "Two standard 52-card decks");
+    EXPECT_EQ(seenOf(named("pctCardSize")).name, "Card size preview: Ace of Spades, small size");
+}
+
 TEST_F(OptionsAccessibilityTest, AccessKeysPressPlayAndExit) {
     activate(dialog());
     press(Qt::Key_P, Qt::AltModifier);
@@ -235,10 +261,12 @@ TEST_F(TableAccessibilityTest, EveryControlHasItsNameAndRole) {
                            {"cmdHelp", "Help", A::Button},
                            {"cmdExit", "Exit", A::Button},
                        });
-    EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains("mouse"));
-    for (const char* key :
-         {"arrows", "Home", "End", "1 to 4", "Space", "F to turn", "Esc", "Current Card"})
-        EXPECT_TRUE(descriptionOf(control(window, "picTable")).contains(key)) << key;
+    // A screen reader reads it whenever the table has the focus again, after every message: a
+    // short sentence that there are keys and where they are listed.
+    const QString description = descriptionOf(control(window, "picTable"));
+    EXPECT_TRUE(description.contains("keys")) << description.toStdString();
+    EXPECT_TRUE(description.contains("man skellow")) << description.toStdString();
+    EXPECT_LE(description.split(' ').size(), 16) << description.toStdString();
 }
 
 // Opens the About box with `open` and, once it runs modally, reads it and closes it with `key`.
@@ -271,7 +299,8 @@ TEST_F(TableAccessibilityTest, TheAboutBoxIsReadAndClosedByKeyboard) {
     activate(window);
     const std::vector<Seen> expected{{"Skellow icon", A::Graphic, false},
                                      {"Skellow", A::StaticText, false},
-                                     {QStringLiteral("Version %1.%2.%3")
+                                     // Named with the title, so that it is read out.
+                                     {QStringLiteral("Skellow version %1.%2.%3")
                                           .arg(SKELLOW_VERSION_MAJOR)
                                           .arg(SKELLOW_VERSION_MINOR)
                                           .arg(SKELLOW_VERSION_PATCH),

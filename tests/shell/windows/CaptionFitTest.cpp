@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,24 @@ QRect allowedRect(QWidget& control) {
     return control.rect();
 }
 
+// What a control paints that must show whole, in its own coordinates: its caption, and an
+// option's indicator.
+std::vector<QRect> paintedParts(QWidget& control) {
+    std::vector<QRect> parts;
+    if (auto* option = qobject_cast<WrappingRadioButton*>(&control))
+        parts.push_back(option->indicatorRect());
+    if (const QRect caption = neededRect(control); !caption.isEmpty()) parts.push_back(caption);
+    return parts;
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+           std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
+// Every control lies inside its parent and shows its caption and indicator whole; no two
+// overlap by more than the pixel that neighbouring rows share, and nothing one paints runs
+// into what another paints, nor into a neighbour of another kind.
 std::vector<std::string> misfits(QWidget& window) {
     std::vector<std::string> faults;
     for (QWidget* control : window.findChildren<QWidget*>()) {
@@ -77,16 +97,35 @@ std::vector<std::string> misfits(QWidget& window) {
         QWidget* parent = control->parentWidget();
         if (!parent->rect().contains(control->geometry()))
             faults.push_back(name + " sticks out of " + parent->objectName().toStdString());
-        const QRect needed = neededRect(*control);
-        if (needed.isEmpty()) continue;
-        if (!allowedRect(*control).contains(needed))
-            faults.push_back(name + " does not fit its caption");
-        // A caption must not run into a neighbour of another kind.
-        const QRect onParent = needed.translated(control->pos());
-        for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (sibling != control && sibling->metaObject() != control->metaObject() &&
-                sibling->geometry().intersects(onParent))
-                faults.push_back(name + " runs into " + sibling->objectName().toStdString());
+        const auto parts = paintedParts(*control);
+        for (const QRect& part : parts)
+            if (!allowedRect(*control).contains(part))
+                faults.push_back(name + " does not fit " + describe(part) + " in " +
+                                 describe(allowedRect(*control)));
+        for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling == control || sibling->objectName().isEmpty()) continue;
+            const std::string other = sibling->objectName().toStdString();
+            for (const QRect& part : parts)
+                if (sibling->metaObject() != control->metaObject() &&
+                    sibling->geometry().intersects(part.translated(control->pos())))
+                    faults.push_back(name + " runs into " + other);
+            // Each pair once.
+            if (!std::less<QWidget*>()(control, sibling)) continue;
+            const QRect shared = control->geometry() & sibling->geometry();
+            if (std::min(shared.width(), shared.height()) > 1)
+                faults.push_back(name + " overlaps " + other + " by " + describe(shared));
+            for (const QRect& part : parts)
+                for (const QRect& theirs : paintedParts(*sibling))
+                    if (theirs.translated(sibling->pos())
+                            .intersects(part.translated(control->pos())))
+                        faults.push_back(name + " and " + other + " paint over each other");
+        }
+        // An option's caption stays below its frame's.
+        if (auto* frame = qobject_cast<QGroupBox*>(parent))
+            for (const QRect& part : parts)
+                if (part.translated(control->pos()).intersects(neededRect(*frame)))
+                    faults.push_back(name + " runs into the caption of " +
+                                     frame->objectName().toStdString());
     }
     return faults;
 }

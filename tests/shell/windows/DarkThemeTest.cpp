@@ -1,6 +1,7 @@
 // The windows under a light and under dark desktop themes, the palette set as such a theme
 // sets it: every text reads on its background, card frames show against the white faces, and
 // the focus mark of a button shows against its window.
+#include "shell/windows/Themes.h"
 #include "shell/windows/WindowTest.h"
 
 #include "platform/qt/RetainedImage.h"
@@ -17,18 +18,6 @@
 
 namespace {
 
-// A dark theme as a desktop's theme settings give it, role by role in QPalette's order.
-QPalette darkTheme() {
-    const char* const colours[] = {
-        "#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
-        "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
-        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
-    QPalette palette;
-    for (int role = 0; role < int(std::size(colours)); ++role)
-        palette.setColor(QPalette::ColorRole(role), QColor(QString::fromLatin1(colours[role])));
-    return palette;
-}
-
 struct Theme {
     const char* name;
     QPalette (*palette)();
@@ -36,10 +25,9 @@ struct Theme {
 };
 
 const Theme themes[] = {
-    {"Light", [] { return QApplication::style()->standardPalette(); }, false},
-    {"Dark", darkTheme, true},
-    // What Qt makes of a dark button colour alone.
-    {"DarkFromButtonColour", [] { return QPalette(QColor(0x31, 0x36, 0x3b)); }, true},
+    {"Light", Themes::light, false},
+    {"Dark", Themes::darker, true},
+    {"DarkFromButtonColour", Themes::fromDarkButtonColour, true},
 };
 
 void PrintTo(const Theme& theme, std::ostream* out) {
@@ -188,7 +176,7 @@ TEST_F(TableWindowTest, TheFocusMarkFollowsASwitchToADarkTheme) {
     setUp(CardSize::Normal, DeckType::Standard, false);
     frmSkellow& window = MainMod::tableWindow();
     activate(window);
-    QApplication::setPalette(darkTheme());
+    QApplication::setPalette(Themes::darker());
     // The change reaches the windows through the event loop.
     QCoreApplication::processEvents();
     auto& help = control<QPushButton>(window, "cmdHelp");

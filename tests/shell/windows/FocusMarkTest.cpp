@@ -57,8 +57,8 @@ protected:
 TEST_F(FocusMarkTest, TheMarkLiesOverTheKeptPictureAndLeavesNoTrace) {
     const QImage dealt = kept();
     const QColor highlight = table->palette().color(QPalette::Highlight);
-    // The first card's strip in the first row, 150 twips wide.
-    EXPECT_EQ(table->focusMark().boundingRect(), QRect(QPoint(86, 66), QPoint(96, 133)));
+    // The first card's strip in the first row, 150 twips wide: the ten pixels that show it.
+    EXPECT_EQ(table->focusMark().boundingRect(), QRect(QPoint(86, 66), QPoint(95, 132)));
     EXPECT_EQ(bandLeftOfMark(), highlight);
     QRegion seen = differences();
     EXPECT_FALSE(seen.isEmpty());
@@ -67,7 +67,7 @@ TEST_F(FocusMarkTest, TheMarkLiesOverTheKeptPictureAndLeavesNoTrace) {
     // Step on: the old ring is gone, the new one lies round the next strip.
     const QRect before = ringBounds();
     QTest::keyClick(table, Qt::Key_Right);
-    EXPECT_EQ(table->focusMark().boundingRect(), QRect(QPoint(96, 66), QPoint(106, 133)));
+    EXPECT_EQ(table->focusMark().boundingRect(), QRect(QPoint(96, 66), QPoint(105, 132)));
     EXPECT_EQ(bandLeftOfMark(), highlight);
     seen = differences();
     EXPECT_TRUE(ringBounds().contains(seen.boundingRect()));
@@ -94,7 +94,7 @@ TEST_F(FocusMarkTest, TheMarkLiesOverTheKeptPictureAndLeavesNoTrace) {
     control<QPushButton>(MainMod::tableWindow(), "cmdAbout").setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(table->hasFocus());
-    EXPECT_EQ(table->focusMark().boundingRect(), QRect(QPoint(86, 66), QPoint(96, 133)));
+    EXPECT_EQ(table->focusMark().boundingRect(), QRect(QPoint(86, 66), QPoint(95, 132)));
     EXPECT_EQ(bandLeftOfMark(), highlight);
 }
 

@@ -4,11 +4,14 @@
 #include "WindowTest.h"
 
 #include "art/CardArt.h"
+#include "platform/PixelGrid.h"
 #include "platform/qt/RetainedImage.h"
 #include "shell/windows/frmAbout.h"
+#include "support/DevicePixelTruth.h"
 
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +68,56 @@ TEST_F(HiDpiTest, TheTableKeepsOnePixelPerDevicePixel) {
     const QImage shown = table->grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), kept.size());
     EXPECT_TRUE(shown == kept.convertToFormat(QImage::Format_RGB32));
+}
+
+// Pointed at any device pixel of the screen, the pointer finds the card shown there: the
+// window shows the kept image pixel for pixel, and the position the toolkit reports for a
+// device pixel is taken to the card painted on it. Along lines across the first row of a spread
+// deal, where every card's edge falls inside a logical pixel.
+TEST_F(HiDpiTest, ThePointerFindsTheCardShownOnEveryDevicePixel) {
+    QWidget& window = MainMod::tableWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    control(window, "cmdExit").setFocus();
+    QCoreApplication::processEvents();
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    RetainedImage& surface = table->surface();
+    const QImage kept = surface.image().convertToFormat(QImage::Format_RGB32);
+    const QPointF inner = QPointF(table->mapTo(&window, table->contentsRect().topLeft())) * ratio;
+    const QPoint corner(int(std::lround(inner.x())), int(std::lround(inner.y())));
+    EXPECT_TRUE(shown.copy(QRect(corner, kept.size())) == kept) << "shown pixel for pixel";
+
+    DevicePixelTruth truth;
+    const std::vector<int> painted = truth.paintedBy(tracker(), surface);
+    QWindow* handle = window.windowHandle();
+    int timestamp = 0;
+    int differing = 0;
+    std::string first;
+    auto pointAt = [&](QPoint device) {
+        const QPointF at = QPointF(corner + device) / ratio;
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, ++timestamp);
+        QCoreApplication::processEvents();
+        const int k =
+            painted[std::size_t(device.y()) * std::size_t(kept.width()) + std::size_t(device.x())];
+        const QString expected =
+            k < 0 ? QStringLiteral("None")
+                  : QString::fromStdString(tracker().cards()[std::size_t(k)]->getStr());
+        if (currentCardLabel() != expected && differing++ == 0)
+            first = "at device pixel " + std::to_string(device.x()) + "," +
+                    std::to_string(device.y()) + " the pointer finds " +
+                    currentCardLabel().toStdString() + ", not " + expected.toStdString();
+    };
+    // Across the first row, through its top frame line and the line above it, and down one
+    // card's strip.
+    const int top = int(PixelGrid::deviceEdgeOf(PixelGrid::logicalPixelOf(1000), ratio));
+    for (const int y : {top - 1, top, top + 3})
+        for (int x = 0; x < kept.width(); ++x)
+            pointAt({x, y});
+    const int strip = int(PixelGrid::deviceEdgeOf(PixelGrid::logicalPixelOf(1300 + 150), ratio));
+    for (int y = 0; y < kept.height(); ++y)
+        pointAt({strip, y});
+    EXPECT_EQ(differing, 0) << first;
 }
 
 // The table's sunken edge covers every device pixel of its frame in the edge's own colours.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,39 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"FRepeated", Qt::Key_F, {}, true, false},
                     KeyCase{"SpaceRepeated", Qt::Key_Space, {}, true, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The window hands the pointer every button it holds: a click lets a card the keys carry go
+// where it lies, and a drag whose release a message box took ends with the next move.
+TEST_F(KeyboardFocusTest, MouseAndKeysEndOneCarryOnce) {
+    setUp(CardSize::Normal, DeckType::Standard, false);
+    const QPoint rest = pixelOf(4500, 4500);
+    hover(table, rest);
+    QTest::keyClick(table, Qt::Key_Home);
+    QTest::keyClick(table, Qt::Key_Space);
+    QTest::keyClick(table, Qt::Key_1);
+    QTest::mouseClick(table, Qt::LeftButton, {}, rest);
+    ASSERT_TRUE(MainMod::pileTopLeft->seeTopCard());
+    EXPECT_EQ(MainMod::pileTopLeft->seeTopCard()->getStr(), "Two of Diamonds");
+    EXPECT_FALSE(tracker().moveInProg());
+
+    // The Ace dragged over the empty top-right pile and beyond the margin is refused there.
+    const Card& ace = **std::find_if(tracker().cards().begin(), tracker().cards().end(),
+                                     [](const auto& c) { return notationOf(*c) == "AS"; });
+    const Card& corner = *tracker().pileCardOf(*MainMod::pileTopRight);
+    const QPoint grip = *visiblePixelOf(ace);
+    QTest::mousePress(table, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(table, grip + pixelOf(float(corner.x1()), float(corner.y1())) -
+                                pixelOf(float(ace.x1()), float(ace.y1())));
+    const std::pair over(ace.x1(), ace.y1());
+    QTest::mouseMove(table, QPoint(table->width() + 40, grip.y()));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    ASSERT_TRUE(tracker().moveInProg());
+    hover(table, rest); // no button is held: the box took the release
+    EXPECT_FALSE(tracker().moveInProg());
+    EXPECT_EQ(std::pair(ace.x1(), ace.y1()), over);
+    QTest::mouseRelease(table, Qt::LeftButton, {}, rest);
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
 
 // A whole game with keys alone: each card in turn, lowest first, is found by stepping through
 // the table from the top-left corner, picked up with Space, carried over its suit's corner by

@@ -12,8 +12,17 @@
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <vector>
+
+// A picture as a failure names it.
+static void PrintTo(const PictureCache::Key& key, std::ostream* out) {
+    *out << "picture " << key.index << " at " << key.devicePixels.width() << "x"
+         << key.devicePixels.height();
+}
 
 namespace {
 
@@ -154,24 +163,71 @@ TEST(PictureBuilderTest, BuildsThePicturesTheWindowThreadWouldRender) {
     }
 }
 
+// The builder's thread held before each picture it builds: the test sees which it takes and
+// lets it on one picture at a time. Ending the builder lets a held thread go.
+class HeldSteps {
+public:
+    PictureBuilder::Step step() {
+        return [this](const Key& next, std::stop_token ending) {
+            std::unique_lock lock(mutex_);
+            taken_.push_back(next);
+            changed_.notify_all();
+            changed_.wait(lock, ending, [this] { return passes_ >= taken_.size(); });
+        };
+    }
+    // The n-th picture the thread took, counting from 1, once it has taken it.
+    Key heldAt(std::size_t n) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return taken_.size() >= n; });
+        return taken_[n - 1];
+    }
+    void letOn() {
+        const std::lock_guard lock(mutex_);
+        ++passes_;
+        changed_.notify_all();
+    }
+    std::size_t taken() {
+        const std::lock_guard lock(mutex_);
+        return taken_.size();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::vector<Key> taken_;
+    std::size_t passes_ = 0;
+};
+
 TEST(PictureBuilderTest, ANewWishReplacesTheOldAndAnEndedBuilderStops) {
     std::vector<Key> many;
     for (int index = 1; index <= CardImages::count; ++index)
         many.push_back({index, {90, 140}});
     const std::vector<Key> few{{57, {40, 62}}, {12, {40, 62}}};
     PictureCache cache;
+    HeldSteps steps;
     {
-        PictureBuilder builder(cache);
+        PictureBuilder builder(cache, steps.step());
         builder.want(many);
+        EXPECT_EQ(steps.heldAt(1), many[0]);
+        // The rest of the old wish is dropped for the new one.
         builder.want(few);
-        EXPECT_TRUE(waitUntilKept(cache, few));
+        steps.letOn();
+        EXPECT_EQ(steps.heldAt(2), few[0]);
+        steps.letOn();
+        EXPECT_EQ(steps.heldAt(3), few[1]);
+        steps.letOn();
+        // Wished again, the picture already kept is passed over.
         builder.want(many);
+        EXPECT_EQ(steps.heldAt(4), many[1]);
     }
-    // Ended at once: at most the pictures in hand were built, not the whole set.
-    const auto kept = std::count_if(many.begin(), many.end(), [&](const Key& key) {
-        return cache.holds(key.index, key.devicePixels);
-    });
-    EXPECT_LT(kept, 10);
+    // Ended with the second picture in hand: that one was finished, and nothing after it.
+    EXPECT_EQ(steps.taken(), 4u);
+    for (const Key& key : few)
+        EXPECT_TRUE(cache.holds(key.index, key.devicePixels)) << key.index;
+    std::vector<int> kept;
+    for (const Key& key : many)
+        if (cache.holds(key.index, key.devicePixels)) kept.push_back(key.index);
+    EXPECT_EQ(kept, (std::vector<int>{many[0].index, many[1].index}));
 }
 
 // Once on screen, the dialog has the pictures of the game its choices make built while the

@@ -275,13 +275,14 @@ TEST_F(OptionsDialogTest, WindowAsLaidOut) {
     EXPECT_EQ(control(dialog(), "cmdPlay").geometry(), QRect(424, 280, 137, 57));
     EXPECT_EQ(control(dialog(), "pctCardSize").geometry(), QRect(88, 16, 89, 129));
 
-    // Tab from Play visits the controls in their order.
+    // The controls that take the focus, in their tab order from Play (Tab itself stops only at
+    // the option that is on in each group).
     std::vector<std::string> order;
     QWidget* at = &control(dialog(), "cmdPlay");
     for (int i = 0; i < 22; ++i) {
         order.push_back(at->objectName().toStdString());
         at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus))
+        while (at->focusPolicy() == Qt::NoFocus)
             at = at->nextInFocusChain();
     }
     EXPECT_EQ(order, (std::vector<std::string>{
