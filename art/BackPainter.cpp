@@ -1,6 +1,8 @@
 #include "CardArt.h"
 
+#include "BackLayout.h"
 #include "DesignSpace.h"
+#include "Outlines.h"
 #include "Palette.h"
 #include "PathTools.h"
 #include "SuitShapes.h"
@@ -9,19 +11,39 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace art {
 
 namespace {
 
-constexpr qreal kMargin = 3.5;              // white border all round
-constexpr qreal kFrameInset = 2.2;          // coloured rule inside the border
-constexpr QRectF kField{8.5, 8.5, 64, 109}; // where the pattern runs
+using namespace back;
 
 struct BackInks {
     QColor ground;
     QColor main;
     QColor second;
+};
+
+// The symbols of one ink, each an outline of its own. They never touch, so filling them one by
+// one leaves the same pixels as filling them all at once, and the rasteriser, whose work grows
+// faster than the outline it is given, fills a back many times faster so.
+class Symbols {
+public:
+    // The outline the next symbol is added to.
+    QPainterPath& next() {
+        QPainterPath& shape = shapes_.emplace_back();
+        shape.setFillRule(Qt::WindingFill);
+        return shape;
+    }
+    void fill(QPainter& p, const QColor& colour) const {
+        for (const QPainterPath& shape : shapes_)
+            fillKept(p, shape, colour);
+    }
+
+private:
+    std::vector<QPainterPath> shapes_;
 };
 
 // A back: the ground colour, then everything in the main ink, then everything in the second.
@@ -30,8 +52,8 @@ struct Back {
     QColor mainInk;
     QColor secondInk;
     QPainterPath under; // second ink, beneath the main ink
-    QPainterPath main;
-    QPainterPath second;
+    Symbols main;
+    Symbols second;
     QPainterPath rules; // main ink, the frame round the pattern
 };
 
@@ -56,41 +78,26 @@ template <typename Each> void grid(qreal dx, qreal dy, Each each) {
 // Style 1: the four suits in turn, with little lozenges between them.
 void suitsInTurn(Back& b) {
     grid(10, 9, [&](QPointF at, int r, int c) {
-        addSuit(b.main, ((r + c) % 4 + 4) % 4, at, 5.8, r % 2 != 0);
-        addLozenge(b.second, at + QPointF(5, 0), 1.5, 2.2);
+        addSuit(b.main.next(), ((r + c) % 4 + 4) % 4, at, 5.8, r % 2 != 0);
+        addLozenge(b.second.next(), at + QPointF(5, 0), 1.5, 2.2);
     });
 }
 
 // Style 2: a trellis with a club in each opening and a knot where its bars cross.
 void clubTrellis(Back& b) {
-    constexpr qreal kCell = 10; // the openings are squares standing on a corner, this wide
-    grid(kCell, kCell / 2, [&](QPointF at, int, int) {
-        addSuit(b.main, Club, at, 4.8);
-        addLozenge(b.second, at + QPointF(kCell / 2, 0), 1.2, 1.2);
+    grid(kTrellisCell, kTrellisCell / 2, [&](QPointF at, int, int) {
+        addSuit(b.main.next(), Club, at, 4.8);
+        addLozenge(b.second.next(), at + QPointF(kTrellisCell / 2, 0), 1.2, 1.2);
     });
-    const QPointF mid = kField.center();
-    QPainterPath bars;
-    const qreal reach = kField.height();
-    for (int k = -12; k <= 12; ++k) {
-        const qreal x = mid.x() + kCell / 2 + k * kCell; // each bar passes through (x, mid.y)
-        bars.moveTo(x - reach, mid.y() - reach);
-        bars.lineTo(x + reach, mid.y() + reach);
-        bars.moveTo(x - reach, mid.y() + reach);
-        bars.lineTo(x + reach, mid.y() - reach);
-    }
-    QPainterPathStroker stroker;
-    stroker.setWidth(0.8);
-    // The bars reach far past the field; cut once here rather than filled past it every time.
-    QPainterPath field;
-    field.addRect(kField);
-    b.under.addPath(cutTo(stroker.createStroke(bars), field));
+    // The bars, cut to the field when the program was built (design/TrellisDesign.cpp).
+    b.under = outlines::outline(outlines::trellisBars());
 }
 
 // Style 3: hearts head to tail in alternate rows, dotted in between.
 void hearts(Back& b) {
     grid(8, 8, [&](QPointF at, int r, int) {
-        addSuit(b.main, Heart, at, 5.6, r % 2 != 0);
-        b.second.addEllipse(at + QPointF(4, 0), 1.3, 1.3);
+        addSuit(b.main.next(), Heart, at, 5.6, r % 2 != 0);
+        b.second.next().addEllipse(at + QPointF(4, 0), 1.3, 1.3);
     });
 }
 
@@ -98,9 +105,9 @@ void hearts(Back& b) {
 void spadesAndDiamonds(Back& b) {
     grid(9, 7.5, [&](QPointF at, int r, int) {
         if (r % 2 == 0)
-            addSuit(b.main, Spade, at, 5.8);
+            addSuit(b.main.next(), Spade, at, 5.8);
         else
-            addSuit(b.second, Diamond, at, 5.8);
+            addSuit(b.second.next(), Diamond, at, 5.8);
     });
 }
 
@@ -113,8 +120,6 @@ Back buildBack(int style) {
     }};
     const BackInks& k = inks[static_cast<std::size_t>(style - 1)];
     Back b{k.ground, k.main, k.second, {}, {}, {}, {}};
-    b.main.setFillRule(Qt::WindingFill);
-    b.second.setFillRule(Qt::WindingFill);
     switch (style) {
     case 1:
         suitsInTurn(b);
@@ -144,12 +149,14 @@ Back buildBack(int style) {
     return b;
 }
 
-// Each back is built the first time it is painted: the options dialog shows only one.
+// Each back is built the first time it is painted, by whichever thread paints it first: the
+// options dialog shows only one.
 const Back& backOf(int style) {
     static std::array<std::unique_ptr<const Back>, 4> built;
-    auto& back = built[static_cast<std::size_t>(style - 1)];
-    if (!back) back = std::make_unique<const Back>(buildBack(style));
-    return *back;
+    static std::array<std::once_flag, 4> once;
+    const auto i = static_cast<std::size_t>(style - 1);
+    std::call_once(once[i], [&] { built[i] = std::make_unique<const Back>(buildBack(style)); });
+    return *built[i];
 }
 
 } // namespace
@@ -164,8 +171,8 @@ void paintBack(QPainter& p, const QRectF& target, int style) {
     p.save();
     p.setClipRect(kField, Qt::IntersectClip);
     fillKept(p, b.under, b.secondInk);
-    fillKept(p, b.main, b.mainInk);
-    fillKept(p, b.second, b.secondInk);
+    b.main.fill(p, b.mainInk);
+    b.second.fill(p, b.secondInk);
     p.restore();
     fillKept(p, b.rules, b.mainInk);
 }

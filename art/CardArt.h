@@ -11,9 +11,8 @@ void paintFace(QPainter& p, const QRectF& target, int rank,
 void paintJoker(QPainter& p, const QRectF& target);
 void paintBack(QPainter& p, const QRectF& target, int style); // style 1..4; other: nothing
 // Each renders its picture into a transparent image of exactly `devicePixels` (the logical size
-// already multiplied by the ratio), with setDevicePixelRatio(dpr) applied. The render functions
-// may be called from any thread, one picture being rendered at a time; the paint functions above
-// share the shapes they keep, so call those from one thread only.
+// already multiplied by the ratio), with setDevicePixelRatio(dpr) applied. These and the paint
+// functions above may be called from any thread, several at once; none needs a font.
 QImage renderFace(int rank, int suit, QSize devicePixels, qreal dpr);
 QImage renderJoker(QSize devicePixels, qreal dpr);
 QImage renderBack(int style, QSize devicePixels, qreal dpr);

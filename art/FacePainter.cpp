@@ -11,7 +11,7 @@
 #include <QPainter>
 
 #include <array>
-#include <optional>
+#include <mutex>
 
 namespace art {
 
@@ -31,12 +31,15 @@ QPainterPath buildPipFace(int rank, int suit) {
     return face;
 }
 
-// Each face is built the first time it is painted: the options dialog shows only one.
+// Each face is built the first time it is painted, by whichever thread paints it first: the
+// options dialog shows only one.
 const QPainterPath& pipFace(int rank, int suit) {
-    static std::array<std::array<std::optional<QPainterPath>, 4>, 15> faces;
-    auto& face = faces[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
-    if (!face) face = exactCopy(buildPipFace(rank, suit));
-    return *face;
+    static std::array<std::array<QPainterPath, 4>, 15> faces;
+    static std::array<std::array<std::once_flag, 4>, 15> once;
+    const auto r = static_cast<std::size_t>(rank);
+    const auto s = static_cast<std::size_t>(suit);
+    std::call_once(once[r][s], [&] { faces[r][s] = exactCopy(buildPipFace(rank, suit)); });
+    return faces[r][s];
 }
 
 } // namespace

@@ -37,6 +37,35 @@ QPainterPath exactCopy(const QPainterPath& path) {
     return exact;
 }
 
+QPainterPath pathOf(const std::uint8_t* types, const double* points, std::size_t count,
+                    Qt::FillRule rule) {
+    QPainterPath path;
+    path.setFillRule(rule);
+    path.reserve(int(count));
+    // First the elements' kinds, each at a point of its own so that none is merged away, then
+    // their places.
+    for (std::size_t i = 0; i < count;) {
+        const qreal at = qreal(i + 1);
+        switch (types[i]) {
+        case QPainterPath::MoveToElement:
+            path.moveTo(at, 0);
+            ++i;
+            break;
+        case QPainterPath::CurveToElement:
+            path.cubicTo(at, 0, at + 1, 0, at + 2, 0);
+            i += 3;
+            break;
+        default:
+            path.lineTo(at, 0);
+            ++i;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        path.setElementPositionAt(int(i), points[2 * i], points[2 * i + 1]);
+    return path;
+}
+
 void fillKept(QPainter& p, const QPainterPath& path, const QColor& colour) {
     if (path.isEmpty()) return;
     QPainterPath copy = path;

@@ -2,6 +2,9 @@
 
 #include <QPainterPath>
 
+#include <cstddef>
+#include <cstdint>
+
 class QColor;
 class QPainter;
 
@@ -21,6 +24,12 @@ QPainterPath cutTo(const QPainterPath& path, const QPainterPath& region);
 // The same path holding no room to spare: a path grown point by point holds room for more,
 // which a kept path never needs.
 QPainterPath exactCopy(const QPainterPath& path);
+
+// A path of exactly these elements (QPainterPath::ElementType and x, y of each) and fill rule.
+// Appending them one by one would drop any point that repeats the one before it, and a kept
+// path may hold such points.
+QPainterPath pathOf(const std::uint8_t* types, const double* points, std::size_t count,
+                    Qt::FillRule rule);
 
 // Fills a kept path. The painter keeps its own converted copy of each path it fills, as big
 // again as the path, for as long as the path lives; filling a private copy lets that go with

@@ -1,7 +1,5 @@
 #include "CardArt.h"
 
-#include "IconDesign.h"
-
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -11,110 +9,25 @@
 
 namespace art {
 
-namespace {
-
-using icon::Corner;
-using icon::kCorners;
-
-// At 16 pixels curves blur into smudges, so each symbol is drawn pixel by pixel.
-constexpr int kTinyCell = 7;
-constexpr std::array<const char*, 4> kTinySuits{
-    // Diamond, Club, Heart, Spade; 7 x 7 each.
-    "...#..."
-    "..###.."
-    ".#####."
-    "#######"
-    ".#####."
-    "..###.."
-    "...#...",
-    "..###.."
-    "..###.."
-    "##.#.##"
-    "#######"
-    "###.###"
-    "...#..."
-    "..###..",
-    ".##.##."
-    "#######"
-    "#######"
-    "#######"
-    ".#####."
-    "..###.."
-    "...#...",
-    "...#..."
-    "..###.."
-    ".#####."
-    "#######"
-    "#######"
-    ".#.#.#."
-    "..###..",
-};
-
-QImage tinyIcon() {
-    constexpr int kSize = 16;
-    QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    // A light tile with its corner pixels clipped; the symbols run to its edges with a
-    // two-pixel cross between them.
-    p.fillRect(1, 0, kSize - 2, kSize, icon::kTile);
-    p.fillRect(0, 1, kSize, kSize - 2, icon::kTile);
-    p.end();
-    constexpr int kStep = kSize - kTinyCell;
-    for (const Corner& c : kCorners) {
-        const char* mask = kTinySuits[static_cast<std::size_t>(c.suit)];
-        const QRgb rgb = suitInk(c.suit).rgb();
-        for (int y = 0; y < kTinyCell; ++y)
-            for (int x = 0; x < kTinyCell; ++x)
-                if (mask[y * kTinyCell + x] == '#')
-                    img.setPixel(c.column * kStep + x, c.row * kStep + y, rgb);
-    }
-    return img;
-}
-
-// Larger sizes are drawn on the design's tile and scaled.
-QImage vectorIcon(int pixels) {
-    QImage img(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(pixels / icon::kUnits, pixels / icon::kUnits);
-    const qreal edge = icon::kUnits / pixels; // one device pixel
-    p.setPen(QPen(icon::kTileEdge, edge));
-    p.setBrush(icon::kTile);
-    p.drawRoundedRect(icon::tileRect(edge), icon::kCornerRadius, icon::kCornerRadius);
-    p.setPen(Qt::NoPen);
-    for (const Corner& c : kCorners)
-        p.fillPath(icon::suit(c), suitInk(c.suit));
-    return img;
-}
-
-} // namespace
-
-namespace icon {
-
-QRectF tileRect(qreal edge) {
-    return {edge / 2, edge / 2, kUnits - edge, kUnits - edge};
-}
-
-QPainterPath suit(const Corner& corner) {
-    QPainterPath shape;
-    addSuit(shape, corner.suit, {8.8 + 14.4 * corner.column, 8.8 + 14.4 * corner.row}, 12.4);
-    return shape;
-}
-
-} // namespace icon
-
-QImage iconImage(int pixels) {
-    if (pixels <= 0) return {};
-    if (pixels == 16) return tinyIcon();
-    return vectorIcon(pixels);
-}
+// The offered sizes as drawn when the program was built (icon-pixels): showing a window sets
+// its icon in every size offered, and drawing them then would slow the window's first show.
+namespace iconPixels {
+extern const std::array<int, 5> sizes;
+extern const std::array<const std::uint32_t*, 5> pixels;
+} // namespace iconPixels
 
 namespace {
 
-// Draws each size of the icon the first time a window asks for it: a title bar needs one or
-// two of them, so building all of them up front would only slow the start.
+QImage builtIcon(int pixels) {
+    for (std::size_t i = 0; i < iconPixels::sizes.size(); ++i)
+        if (iconPixels::sizes[i] == pixels)
+            return QImage(reinterpret_cast<const uchar*>(iconPixels::pixels[i]), pixels, pixels,
+                          QImage::Format_ARGB32_Premultiplied);
+    return {};
+}
+
+// Gives each size of the icon when a window asks for it: the sizes offered as built, any
+// other drawn the first time.
 class ProgramIconEngine final : public QIconEngine {
 public:
     // At the device's own pixels: a title bar the program draws itself, as on Wayland, asks
@@ -128,13 +41,19 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int pixels = qMax(1, qMin(size.width(), size.height()));
         QPixmap& cached = pixmaps_[pixels];
-        if (cached.isNull()) cached = QPixmap::fromImage(iconImage(pixels));
+        if (cached.isNull()) {
+            const QImage built = builtIcon(pixels);
+            cached = QPixmap::fromImage(built.isNull() ? iconImage(pixels) : built);
+        }
         return cached;
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         // What a title bar and a task switcher use; any other size is drawn when asked for.
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+        QList<QSize> sizes;
+        for (const int pixels : iconPixels::sizes)
+            sizes.append(QSize(pixels, pixels));
+        return sizes;
     }
 
     QIconEngine* clone() const override { return new ProgramIconEngine(*this); }

@@ -2,19 +2,14 @@
 
 #include <QPainter>
 
-#include <mutex>
-
 namespace art {
 
 namespace {
 
-// One picture at a time, whichever thread asks: the shapes the pictures share are built on
-// first use and painted from where they are kept.
-std::mutex oneAtATime;
-
-// A transparent image of the exact device size; the picture is painted in logical units.
+// A transparent image of the exact device size; the picture is painted in logical units. The
+// shapes the pictures share are built once, by the first thread to need them, and only read
+// afterwards, so pictures may be rendered on several threads at once.
 template <typename Paint> QImage render(QSize devicePixels, qreal dpr, Paint paint) {
-    const std::lock_guard lock(oneAtATime);
     if (dpr <= 0) dpr = 1;
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;

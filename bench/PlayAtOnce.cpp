@@ -3,9 +3,11 @@
 // painted, presses Return through XTest at once, and times until the program's next top-level
 // window (the table) is mapped and first painted. A window counts as painted once its pixels
 // are no longer all one colour. Needs an X server in DISPLAY with the XTEST extension.
-//   play-at-once -- COMMAND...
+//   play-at-once [--first-window] -- COMMAND...
 // Output, in milliseconds: dialog_map dialog_first_paint return_to_table_map
-// return_to_table_first_paint (the last two from the key press).
+// return_to_table_first_paint (the last two from the key press). With --first-window it presses
+// nothing and prints the first two only, for any program: the launch to its first window's
+// map and first paint, looked at every half millisecond.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -100,9 +102,14 @@ void end(pid_t pid) {
 
 int main(int argc, char** argv) {
     int first = 1;
+    bool firstWindowOnly = false;
+    if (first < argc && !std::strcmp(argv[first], "--first-window")) {
+        firstWindowOnly = true;
+        ++first;
+    }
     if (first < argc && !std::strcmp(argv[first], "--")) ++first;
     if (first >= argc) {
-        std::fprintf(stderr, "usage: play-at-once -- COMMAND...\n");
+        std::fprintf(stderr, "usage: play-at-once [--first-window] -- COMMAND...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -130,6 +137,12 @@ int main(int argc, char** argv) {
     }
     const double dialogMapped = nowMs();
     const double dialogPainted = waitPainted(display, dialog);
+    if (firstWindowOnly) {
+        std::printf("%.1f %.1f\n", dialogMapped - launched, dialogPainted - launched);
+        std::fflush(stdout);
+        end(pid);
+        return 0;
+    }
 
     XWindowAttributes attributes;
     XGetWindowAttributes(display, dialog, &attributes);

@@ -44,7 +44,9 @@ void BM_DragStepShown(benchmark::State& state) {
     for (auto _ : state) {
         const QPointF& to = back ? grip : away;
         TableEvents::pointerMoved(tracker(), float(to.x()), float(to.y()));
-        // The repaint the window's event loop would do next.
+        // What the window's event loop would do next: the surface's held painting, then the
+        // repaint of what it changed.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
         back = !back;
     }

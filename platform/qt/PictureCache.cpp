@@ -3,6 +3,10 @@
 #include "art/CardArt.h"
 #include "cards/ImageSetOrder.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace {
 
 QImage render(int index, QSize devicePixels) {
@@ -21,10 +25,6 @@ QImage render(int index, QSize devicePixels) {
     return {};
 }
 
-} // namespace
-
-namespace {
-
 std::uint64_t keyOf(int index, QSize devicePixels) {
     return (std::uint64_t(std::uint32_t(index)) << 48) ^
            (std::uint64_t(std::uint32_t(devicePixels.width())) << 24) ^
@@ -33,25 +33,59 @@ std::uint64_t keyOf(int index, QSize devicePixels) {
 
 } // namespace
 
-const QImage* PictureCache::kept(std::uint64_t key) const {
-    const std::lock_guard lock(mapMutex_);
-    const auto found = images_.find(key);
-    return found == images_.end() ? nullptr : &found->second;
-}
-
-const QImage& PictureCache::picture(int index, QSize devicePixels) {
+QImage PictureCache::picture(int index, QSize devicePixels) {
     const std::uint64_t key = keyOf(index, devicePixels);
-    if (const QImage* image = kept(key)) return *image;
-    const std::lock_guard rendering(renderMutex_);
-    // Another thread may have rendered it while this one waited.
-    if (const QImage* image = kept(key)) return *image;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto found = images_.find(key);
+        if (found != images_.end()) return found->second;
+        if (!rendering_.contains(key)) break;
+        rendered_.wait(lock);
+    }
+    rendering_.insert(key);
+    lock.unlock();
     QImage made = render(index, devicePixels);
-    const std::lock_guard lock(mapMutex_);
-    return images_.emplace(key, std::move(made)).first->second;
+    lock.lock();
+    rendering_.erase(key);
+    images_.emplace(key, made);
+    rendered_.notify_all();
+    return made;
 }
 
 bool PictureCache::holds(int index, QSize devicePixels) const {
-    return kept(keyOf(index, devicePixels)) != nullptr;
+    const std::lock_guard lock(mutex_);
+    return images_.contains(keyOf(index, devicePixels));
+}
+
+void PictureCache::renderAll(const std::vector<Key>& pictures, int helpers) {
+    std::vector<Key> missing;
+    for (const Key& key : pictures)
+        if (!holds(key.index, key.devicePixels)) missing.push_back(key);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < missing.size(); i = next++)
+            picture(missing[i].index, missing[i].devicePixels);
+    };
+    std::vector<std::thread> threads;
+    const auto others = std::min<std::size_t>(std::size_t(std::max(helpers, 0)),
+                                              missing.size() > 1 ? missing.size() - 1 : 0);
+    for (std::size_t t = 0; t < others; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+void PictureCache::keepOnlySizes(const std::vector<QSize>& sizes) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(images_, [&](const auto& entry) {
+        return std::find(sizes.begin(), sizes.end(), entry.second.size()) == sizes.end();
+    });
+}
+
+std::size_t PictureCache::count() const {
+    const std::lock_guard lock(mutex_);
+    return images_.size();
 }
 
 PictureCache& PictureCache::shared() {

@@ -117,6 +117,12 @@ QColor PictureBox::foreColour() const {
 void PictureBox::makeSurface() {
     surface_ = std::make_unique<RetainedImage>(contentsRect().size(), devicePixelRatioF(),
                                                backColour(), foreColour(), frameWidth());
+    // What the cards paint is held back until the event that painted it is over, then done at
+    // once, each pixel by the last paint that covers it.
+    surface_->setHoldingCallback([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { surface_->flush(); }, Qt::QueuedConnection);
+    });
     // One update of the bounding rectangle instead of one per primitive: a drag step paints
     // hundreds of them, and each update costs more than the fill it reports.
     surface_->setPaintedCallback([this](const QRect& logical) {

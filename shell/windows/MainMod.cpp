@@ -2,6 +2,7 @@
 
 #include "shell/game/GameSetup.h"
 #include "shell/widgets/PictureBox.h"
+#include "shell/windows/PictureForecast.h"
 #include "shell/windows/frmSkellow.h"
 #include "shell/windows/frmSkellowOptions.h"
 
@@ -38,7 +39,9 @@ void startGame(CardSize size, std::int32_t backStyle, FaceDir faceDir, DeckType 
     frmSkellow& window = tableWindow();
     window.show();
     window.setCursor(Qt::WaitCursor);
-    setUpGame(window.picTable().surface(), size, backStyle, faceDir, dckType, sortOrder, inPile);
+    RetainedImage& table = window.picTable().surface();
+    PictureForecast::prepareTable(table, size, backStyle, faceDir, dckType, sortOrder, inPile);
+    setUpGame(table, size, backStyle, faceDir, dckType, sortOrder, inPile);
     window.tableDealt();
     window.unsetCursor();
 }

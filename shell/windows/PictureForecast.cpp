@@ -7,6 +7,7 @@
 #include "table/CardTracker.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace PictureForecast {
 
@@ -58,6 +59,26 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, Card
         for (const int index : indices)
             anywhere.push_back({index, pixels});
     return anywhere;
+}
+
+void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backStyle,
+                  FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile) {
+    // Only for a game the options dialog can choose: the trial set-up would report any other
+    // code, which the game's own set-up is to report, once.
+    if (code(size) < 0 || code(size) > 2 || backStyle < 1 || backStyle > 4 || code(dckType) < 1 ||
+        code(dckType) > 8 || code(sortOrder) < 0 || code(sortOrder) > 5)
+        return;
+    const CardDimensions card = size == CardSize::Small    ? smallCard
+                                : size == CardSize::Medium ? mediumCard
+                                                           : normalCard;
+    const qreal ratio = table.devicePixelRatio();
+    PictureCache& cache = PictureCache::shared();
+    cache.keepOnlySizes(RetainedImage::pictureSizes(card.width, card.height, ratio));
+    // The window thread renders too; a few more threads are enough for a deck.
+    const int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
+    cache.renderAll(picturesOfGame(table.logicalSize(), ratio, size, backStyle, faceDir, dckType,
+                                   sortOrder, inPile),
+                    helpers);
 }
 
 } // namespace PictureForecast

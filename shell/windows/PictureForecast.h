@@ -3,6 +3,7 @@
 #include "cards/CardCodes.h"
 #include "platform/PictureSurface.h"
 #include "platform/qt/PictureCache.h"
+#include "platform/qt/RetainedImage.h"
 
 #include <QSize>
 
@@ -47,5 +48,11 @@ private:
 std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, CardSize size,
                                               std::int32_t backStyle, FaceDir faceDir,
                                               DeckType dckType, SortOrder sortOrder, bool inPile);
+
+// Gets the picture store ready for a game on `table`: lets go of every picture at a size this
+// game's cards cannot take there, and renders those its set-up will paint, on several threads
+// at once, so that the set-up finds them all.
+void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backStyle,
+                  FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile);
 
 } // namespace PictureForecast

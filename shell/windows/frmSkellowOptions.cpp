@@ -403,10 +403,11 @@ void frmSkellowOptions::buildPreviewsAhead() {
 
 void frmSkellowOptions::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    // Once the dialog is on screen, its idle time is the table's.
+    // Once the dialog is on screen, its idle time is the table's; the look-ahead starts when the
+    // first frame is done, so as not to hold it up.
     if (!paintedOnce_) {
         paintedOnce_ = true;
-        lookAhead();
+        QMetaObject::invokeMethod(this, &frmSkellowOptions::lookAhead, Qt::QueuedConnection);
     }
 }
 

@@ -1,13 +1,29 @@
 // Checks the promises the card pictures make to the game: opaque, exact size, no state leaks,
-// nothing for unknown codes, and the right inks in the right places.
+// nothing for unknown codes, the right inks in the right places, no font needed, any thread.
 
 #include "art/CardArt.h"
+#include "art/CornerIndex.h"
+#include "art/CourtDress.h"
+#include "art/DesignSpace.h"
+#include "art/Palette.h"
+#include "art/SuitShapes.h"
+#include "art/design/CourtDesign.h"
+#include "art/design/JokerDesign.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -47,6 +63,20 @@ bool everyPixelClear(const QImage& img) {
     return true;
 }
 
+// A digest of each picture at two sizes, one per line.
+QByteArray digests() {
+    QByteArray out;
+    for (const Named& n : everyPicture())
+        for (const QSize size : {QSize(81, 126), QSize(166, 258)}) {
+            const QImage img = n.render(size, 1);
+            out += QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
+                                            QCryptographicHash::Sha1)
+                       .toHex() +
+                   ' ' + n.name.toUtf8() + '\n';
+        }
+    return out;
+}
+
 bool isRed(QRgb c) {
     return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
 }
@@ -60,6 +90,124 @@ class ArtTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while nothing is built yet: every thread that asks may be the one to build a shape.
+    void picturesRenderedOnSeveralThreadsAtOnceAreTheSame() {
+        const QList<Named> all = everyPicture();
+        constexpr int kThreads = 8;
+        std::vector<std::vector<QImage>> made(kThreads, std::vector<QImage>(all.size()));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                // Each thread goes through the pictures from another place.
+                for (qsizetype k = 0; k < all.size(); ++k) {
+                    const qsizetype i = (k + t * 7) % all.size();
+                    made[t][i] = all[i].render({83, 129}, 1);
+                }
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const QImage alone = all[i].render({83, 129}, 1);
+            for (int t = 0; t < kThreads; ++t)
+                QVERIFY2(made[t][i] == alone, qPrintable(all[i].name));
+        }
+    }
+
+    // Run where no font can be found, the program paints every card exactly as here.
+    void picturesNeedNoFont() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                     "<fontconfig></fontconfig>\n");
+        config.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+        env.insert(QStringLiteral("QT_QPA_FONTDIR"), dir.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--digests")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QList<QByteArray> without = child.readAllStandardOutput().split('\n');
+        const QList<QByteArray> with = digests().split('\n');
+        QCOMPARE(without.size(), with.size());
+        for (qsizetype i = 0; i < with.size(); ++i)
+            QCOMPARE(without[i], with[i]);
+    }
+
+    // The court cards and the Joker are painted from the outlines the build kept of their
+    // sketches: the same pixels as the sketches painted now, in each suit's dress.
+    void outlinesPaintWhatTheSketchesDescribe_data() {
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("suit");
+        for (int rank = 11; rank <= 13; ++rank)
+            for (int suit = 0; suit < 4; ++suit)
+                QTest::addRow("court %d/%d", rank, suit) << rank << suit;
+        QTest::addRow("joker") << 0 << 0;
+    }
+    void outlinesPaintWhatTheSketchesDescribe() {
+        QFETCH(int, rank);
+        QFETCH(int, suit);
+        for (const QSize size : {QSize(81, 126), QSize(166, 258)}) {
+            QImage sketched(size, QImage::Format_ARGB32_Premultiplied);
+            sketched.fill(Qt::transparent);
+            {
+                QPainter p(&sketched);
+                const art::DesignSpace space(p, QRectF(QPointF(0, 0), QSizeF(size)),
+                                             art::ink::paper);
+                if (rank == 0) {
+                    art::jokerFigure().paint(p);
+                } else {
+                    art::courtFigure(rank, suit, art::dressFor(suit)).paint(p);
+                    QPainterPath index = art::cornerIndex(rank, suit);
+                    index.setFillRule(Qt::WindingFill);
+                    p.fillPath(index, art::suitInk(suit));
+                }
+            }
+            const QImage kept =
+                rank == 0 ? art::renderJoker(size, 1) : art::renderFace(rank, suit, size, 1);
+            QCOMPARE(kept, sketched);
+        }
+    }
+
+    // The spread lays each card ten pixels right of the one before: the Ten's letters must lie
+    // within those ten pixels, right of the card's own frame, at every card size. The sizes
+    // are those the spread deals: Small, Medium and Normal.
+    void tenShowsWholeOnASpreadStrip_data() {
+        QTest::addColumn<QSize>("logical");
+        QTest::addColumn<int>("ratio");
+        for (const int ratio : {1, 2}) {
+            QTest::addRow("small x%d", ratio) << QSize(50, 77) << ratio;
+            QTest::addRow("medium x%d", ratio) << QSize(61, 94) << ratio;
+            QTest::addRow("normal x%d", ratio) << QSize(83, 129) << ratio;
+        }
+    }
+    void tenShowsWholeOnASpreadStrip() {
+        QFETCH(QSize, logical);
+        QFETCH(int, ratio);
+        const QSize pixels = logical * ratio;
+        const qreal perUnit = pixels.height() / 126.0;
+        // The letters' rows: the index starts 4 units down and is 10 tall.
+        const int top = int(4 * perUnit), bottom = int(std::ceil(14 * perUnit));
+        for (int suit = 0; suit < 4; ++suit) {
+            const QImage img =
+                art::renderFace(10, suit, pixels, 1).convertToFormat(QImage::Format_ARGB32);
+            int inked = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < pixels.width() / 2; ++x) {
+                    if (img.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                    ++inked;
+                    QVERIFY2(
+                        x >= 1 && x < 10 * ratio,
+                        qPrintable(
+                            QStringLiteral("suit %1: ink at (%2, %3)").arg(suit).arg(x).arg(y)));
+                }
+            QVERIFY(inked > 10 * ratio * ratio);
+        }
+    }
+
     void picturesFillTheirImage_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QSize>("pixels");
@@ -201,5 +349,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArtTest)
+// With --digests, prints the digests of every picture instead, for picturesNeedNoFont.
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--digests") == 0) {
+        const QByteArray out = digests();
+        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+        return 0;
+    }
+    ArtTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "ArtTest.moc"

@@ -3,9 +3,12 @@
 #include "cards/Card.h"
 #include "platform/Picture.h"
 #include "platform/PictureSurface.h"
+#include "platform/qt/RetainedImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -76,6 +79,61 @@ TEST(PictureCacheTest, EveryCardShowsItsOwnArt) {
 TEST(PictureCacheTest, IndexOutsideTheSetIsNull) {
     for (int index : {0, 58, -1})
         EXPECT_TRUE(PictureCache::shared().picture(index, pictureSize).isNull()) << index;
+}
+
+// Rendered on several threads at once, each picture once and the same as rendered alone.
+TEST(PictureCacheTest, RenderingAllAtOnceKeepsEachPictureAsItIsAlone) {
+    PictureCache cache;
+    std::vector<PictureCache::Key> wanted;
+    for (int index = 1; index <= 57; ++index)
+        wanted.push_back({index, QSize(61, 95)});
+    wanted.push_back(wanted.front()); // asked for twice, rendered once
+    cache.renderAll(wanted, 7);
+    EXPECT_EQ(cache.count(), 57u);
+    PictureCache alone;
+    for (const auto& key : wanted)
+        EXPECT_EQ(cache.picture(key.index, key.devicePixels),
+                  alone.picture(key.index, key.devicePixels))
+            << key.index;
+}
+
+// A card takes two widths and two heights of device pixels as it moves within a pixel, at a
+// whole ratio, and the store keeps no other size for it however far over an edge it lies.
+TEST(PictureCacheTest, ACardAnywhereIsShownAtOneOfItsFewSizes) {
+    const QSize table(601, 401);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const std::vector<QSize> sizes =
+            RetainedImage::pictureSizes(normalCard.width, normalCard.height, ratio);
+        std::vector<QSize> expected;
+        for (const int w : {83, 84})
+            for (const int h : {128, 129})
+                expected.emplace_back(qRound(w * ratio), qRound(h * ratio));
+        EXPECT_TRUE(
+            std::is_permutation(sizes.begin(), sizes.end(), expected.begin(), expected.end()))
+            << ratio;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(-1500, 10500), y(-2500, 8500);
+        for (int i = 0; i < 2000; ++i) {
+            const QRect shown = RetainedImage::pictureRect(x(random), y(random), normalCard.width,
+                                                           normalCard.height, table, ratio);
+            if (shown.isEmpty()) continue;
+            EXPECT_NE(std::find(sizes.begin(), sizes.end(), shown.size()), sizes.end())
+                << shown.width() << "x" << shown.height() << " at ratio " << ratio;
+        }
+    }
+}
+
+// At the start of a game the store lets go of every other size.
+TEST(PictureCacheTest, KeepingOnlySomeSizesLetsGoOfTheRest) {
+    PictureCache cache;
+    cache.picture(1, QSize(83, 128));
+    cache.picture(2, QSize(83, 128));
+    cache.picture(1, QSize(49, 76));
+    cache.keepOnlySizes({QSize(83, 128), QSize(84, 129)});
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_TRUE(cache.holds(1, QSize(83, 128)));
+    EXPECT_TRUE(cache.holds(2, QSize(83, 128)));
+    EXPECT_FALSE(cache.holds(1, QSize(49, 76)));
 }
 
 } // namespace

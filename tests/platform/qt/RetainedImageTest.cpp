@@ -1,7 +1,10 @@
 #include "platform/qt/RetainedImage.h"
+#include "art/CardArt.h"
 #include "cards/Card.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -100,7 +103,73 @@ TEST_P(RetainedImageTest, ReportsOnlyThePaintedRectangles) {
     std::vector<QRect> painted;
     surface.setPaintedCallback([&](const QRect& r) { painted.push_back(r); });
     surface.fillRect(150, 300, 299, 449, colours::red);
+    surface.flush();
     EXPECT_EQ(painted, (std::vector<QRect>{QRect(10, 20, 10, 10)}));
+}
+
+// Painting is held back until it is looked at, then done at once: each pixel by the last paint
+// that covers it, and only what changes is written and reported.
+TEST_P(RetainedImageTest, HeldBackPaintingIsDoneAtOnceAndReportsOnlyWhatChanged) {
+    RetainedImage surface(QSize(100, 100), GetParam(), back, fore);
+    int held = 0;
+    std::vector<QRect> painted;
+    surface.setHoldingCallback([&] { ++held; });
+    surface.setPaintedCallback([&](const QRect& r) { painted.push_back(r); });
+    surface.fillRect(0, 0, 299, 299, colours::red);      // pixels 0..19, then covered
+    surface.fillRect(0, 0, 299, 299, colours::blue);     // pixels 0..19
+    surface.fillRect(600, 600, 749, 749, colours::blue); // pixels 40..49
+    surface.drawFrame(600, 600, 749, 749, colours::black);
+    EXPECT_EQ(held, 1) << "told once that painting is held back";
+    EXPECT_TRUE(painted.empty()) << "nothing is painted before it is looked at";
+    const QImage& image = surface.image();
+    const qreal r = GetParam();
+    EXPECT_EQ(image.pixelColor(int(5 * r), int(5 * r)), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(int(45 * r), int(45 * r)), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(int(40 * r), int(45 * r)), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(int(30 * r), int(30 * r)), back);
+    EXPECT_EQ(painted, (std::vector<QRect>{QRect(0, 0, 50, 50)}));
+
+    // The same paints again change nothing, so nothing is reported.
+    painted.clear();
+    surface.fillRect(600, 600, 749, 749, colours::blue);
+    surface.drawFrame(600, 600, 749, 749, colours::black);
+    surface.flush();
+    EXPECT_EQ(held, 2);
+    EXPECT_TRUE(painted.empty());
+}
+
+// A card partly beyond the table's edge shows the part of its own picture that lies on the
+// table, at its own size, cut by the edge: not the whole card squeezed into that part.
+TEST_P(RetainedImageTest, ACardPartlyBeyondAnEdgeShowsThePartOfItsPictureOnTheSurface) {
+    const QSize logical(200, 200);
+    const qreal r = GetParam();
+    struct Beyond {
+        const char* edge;
+        float x, y;
+    };
+    for (const Beyond& b : {Beyond{"left", -40 * 15, 30 * 15}, Beyond{"right", 160 * 15, 30 * 15},
+                            Beyond{"top", 50 * 15, -50 * 15}, Beyond{"bottom", 50 * 15, 140 * 15},
+                            Beyond{"corner", -20 * 15, 150 * 15}}) {
+        RetainedImage surface(logical, r, back, fore);
+        Card c;
+        c.setAttributes(&surface, CardSize::Normal, FaceDir::Up, Visibility::Single, 1);
+        c.setRankAndSuit(rank::king, suit::heart);
+        c.setPosition(b.x, b.y);
+        c.draw();
+        const QRect whole = RetainedImage::pictureRect(b.x, b.y, float(c.x2() - c.x1() + 1),
+                                                       float(c.y2() - c.y1() + 1), logical, r);
+        ASSERT_EQ(whole.size(), QSize(qRound(83 * r), qRound(128 * r))) << b.edge;
+        const QImage own = art::renderFace(rank::king, suit::heart, whole.size(), 1);
+        const QImage& image = surface.image();
+        // Inside the frame, which is painted over the picture's outermost pixels.
+        const QRect inside = whole.adjusted(1, 1, -1, -1).intersected(image.rect());
+        ASSERT_FALSE(inside.isEmpty()) << b.edge;
+        int differ = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                differ += image.pixel(x, y) != own.pixel(x - whole.left(), y - whole.top());
+        EXPECT_EQ(differ, 0) << "beyond the " << b.edge << " edge";
+    }
 }
 
 TEST_P(RetainedImageTest, RepaintingADiagonalLeavesThePixelsAroundItAlone) {

@@ -1,4 +1,4 @@
-#include "Lettering.h"
+#include "art/design/Lettering.h"
 
 #include <QFont>
 #include <QTransform>

@@ -12,8 +12,8 @@ class QPainter;
 namespace art {
 
 // A picture kept as a list of flat-coloured outlines, painted back to front. Figures are
-// sketched once, in whatever units suit them, then placed on the card and cached, so that
-// painting them costs nothing but fills.
+// sketched in whatever units suit them, then placed on the card; outline-export keeps what
+// they come to, so that painting them costs nothing but fills.
 class Sketch {
 public:
     static constexpr qreal kOutline = 0.5; // the black line around every printed shape
@@ -30,11 +30,13 @@ public:
 
     void paint(QPainter& p) const;
 
-private:
     struct Layer {
         QPainterPath path;
         QColor colour;
     };
+    const std::vector<Layer>& layers() const { return layers_; }
+
+private:
     std::vector<Layer> layers_;
 };
 

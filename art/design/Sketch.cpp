@@ -1,7 +1,7 @@
-#include "Sketch.h"
+#include "art/design/Sketch.h"
 
-#include "Palette.h"
-#include "PathTools.h"
+#include "art/Palette.h"
+#include "art/PathTools.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>

@@ -1,7 +1,7 @@
-#include "CourtHalf.h"
+#include "art/design/CourtHalf.h"
 
-#include "Palette.h"
-#include "PathTools.h"
+#include "art/Palette.h"
+#include "art/PathTools.h"
 
 #include <QtMath>
 

@@ -1,0 +1,350 @@
+// table-drags: drags through XTest in a program's window, as a player's mouse would, and
+// measures what the program spends on them. Needs an X server in DISPLAY with XTEST.
+//   table-drags [--play] [--ratio R] cost [DRAGS] -- COMMAND...
+//       DRAGS drags of 20 pointer moves each; prints the program's CPU time per move in
+//       milliseconds for each drag, then their median.
+//   table-drags [--play] [--ratio R] soak WARM MEASURED -- COMMAND...
+//       WARM drags to random places, four in five leaving the card over an edge of the table,
+//       then MEASURED more (another random series); prints the resident memory in kB before,
+//       after the first series and after the second.
+// --play presses Return on the program's first window and drags on the next one (the options
+// dialog, then the table); without it the drags are on the first window. R is the device pixel
+// ratio the program runs at (QT_SCALE_FACTOR), 1 unless told. The program's CPU time is that of
+// all its threads; the X server's is not counted.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+long pidOf(Display* display, Window window, Atom netWmPid) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &left, &data) == Success &&
+        data && count)
+        pid = long(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+// Whether the window shows more than one colour.
+bool painted(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return false;
+    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
+                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return false;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    bool more = false;
+    for (int y = 0; y < image->height && !more; ++y)
+        for (int x = 0; x < image->width && !more; ++x)
+            more = XGetPixel(image, x, y) != first;
+    XDestroyImage(image);
+    return more;
+}
+
+// The next top-level window of the process mapped and painted, other than `other`; 0 if the
+// process ended first or a minute passed.
+Window nextWindow(Display* display, Atom netWmPid, pid_t pid, Window other) {
+    const double start = nowMs();
+    Window found = 0;
+    while (!found && nowMs() - start < 60000) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return 0;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect &&
+                event.xmap.window != other && pidOf(display, event.xmap.window, netWmPid) == pid)
+                found = event.xmap.window;
+        }
+        std::this_thread::sleep_for(200us);
+    }
+    while (found && !painted(display, found) && nowMs() - start < 60000)
+        std::this_thread::sleep_for(1ms);
+    return found;
+}
+
+// CPU time of every thread of the process, in nanoseconds.
+long long cpuNs(pid_t pid) {
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        const std::string stat = tasks + "/" + entry->d_name + "/schedstat";
+        if (std::FILE* f = std::fopen(stat.c_str(), "r")) {
+            long long ns = 0;
+            if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
+            std::fclose(f);
+        }
+    }
+    closedir(dir);
+    return total;
+}
+
+long residentKb(pid_t pid) {
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE* f = std::fopen(status.c_str(), "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+// Waits until the program has used no CPU for a while: it has handled everything sent so far.
+void settle(Display* display, pid_t pid) {
+    XSync(display, False);
+    long long last = cpuNs(pid);
+    int quiet = 0;
+    while (quiet < 3) {
+        std::this_thread::sleep_for(10ms);
+        const long long now = cpuNs(pid);
+        quiet = now - last < 20000 ? quiet + 1 : 0;
+        last = now;
+    }
+}
+
+void pressReturn(Display* display, Window window) {
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+    XTestFakeKeyEvent(display, enter, True, 0);
+    XTestFakeKeyEvent(display, enter, False, 0);
+    XFlush(display);
+}
+
+struct Target {
+    Display* display;
+    pid_t pid;
+    Window window;
+    Atom netWmPid;
+    int left, top; // the window's client area on the screen
+    double ratio;
+
+    // Logical pixels of the window to screen pixels.
+    void moveTo(double x, double y) const {
+        const int sx = std::clamp(int(left + x * ratio), 0, DisplayWidth(display, 0) - 1);
+        const int sy = std::clamp(int(top + y * ratio), 0, DisplayHeight(display, 0) - 1);
+        XTestFakeMotionEvent(display, -1, sx, sy, 0);
+        XFlush(display);
+    }
+    void button(bool down) const {
+        XTestFakeButtonEvent(display, 1, down ? True : False, 0);
+        XFlush(display);
+    }
+    // A card refused by a corner pile brings a message box, which takes the pointer until it
+    // is closed: its OK is pressed.
+    void closeMessages() const {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || event.xmap.override_redirect ||
+                event.xmap.window == window || pidOf(display, event.xmap.window, netWmPid) != pid)
+                continue;
+            settle(display, pid);
+            pressReturn(display, event.xmap.window);
+            settle(display, pid);
+        }
+    }
+};
+
+// The table's inside in the table window, in logical pixels: the surface lies at (240, 120)
+// twips and is 9015 x 6015.
+constexpr double kTableLeft = 16, kTableTop = 8, kTableWidth = 601, kTableHeight = 401;
+
+// One drag of 20 moves from (x, y) by (dx, dy) each; the CPU per move in milliseconds.
+double costlyDrag(const Target& t, double x, double y, double dx, double dy) {
+    t.moveTo(x, y);
+    settle(t.display, t.pid);
+    t.button(true);
+    settle(t.display, t.pid);
+    const long long before = cpuNs(t.pid);
+    for (int i = 1; i <= 20; ++i) {
+        t.moveTo(x + i * dx, y + i * dy);
+        // A mouse reports at about 60 Hz; each move is handled on its own.
+        std::this_thread::sleep_for(16ms);
+    }
+    settle(t.display, t.pid);
+    const long long after = cpuNs(t.pid);
+    t.button(false);
+    settle(t.display, t.pid);
+    return double(after - before) / 20 / 1e6;
+}
+
+// A drag from a point among the dealt cards to a random place, most often next to an edge of
+// the table, where the card, held by the point pressed, hangs over the edge.
+void randomDrag(const Target& t, std::mt19937& random) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double fromX = kTableLeft + 90 + unit(random) * 450;
+    const double fromY = kTableTop + 70 + unit(random) * 300;
+    double toX = kTableLeft + unit(random) * kTableWidth;
+    double toY = kTableTop + unit(random) * kTableHeight;
+    // The pointer stays inside the margin a drag may not pass (71 twips from the right and
+    // bottom edges), so the card goes on following it.
+    const double near = 1 + unit(random) * 24;
+    switch (int(unit(random) * 5)) {
+    case 0:
+        toX = kTableLeft + near;
+        break;
+    case 1:
+        toX = kTableLeft + kTableWidth - 5 - near;
+        break;
+    case 2:
+        toY = kTableTop + near;
+        break;
+    case 3:
+        toY = kTableTop + kTableHeight - 5 - near;
+        break;
+    default:
+        break;
+    }
+    t.moveTo(fromX, fromY);
+    t.button(true);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        std::this_thread::sleep_for(4ms);
+        t.moveTo(fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps);
+    }
+    t.button(false);
+    settle(t.display, t.pid);
+    t.closeMessages();
+}
+
+void end(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200 && waitpid(pid, nullptr, WNOHANG) != pid; ++i)
+        std::this_thread::sleep_for(10ms);
+    if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: table-drags [--play] [--ratio R] cost [DRAGS] -- COMMAND...\n"
+                         "       table-drags [--play] [--ratio R] soak WARM MEASURED -- "
+                         "COMMAND...\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool play = false;
+    double ratio = 1;
+    int arg = 1;
+    for (; arg < argc && argv[arg][0] == '-' && std::strcmp(argv[arg], "--"); ++arg) {
+        if (!std::strcmp(argv[arg], "--play"))
+            play = true;
+        else if (!std::strcmp(argv[arg], "--ratio") && arg + 1 < argc)
+            ratio = std::atof(argv[++arg]);
+        else
+            return usage();
+    }
+    if (arg >= argc) return usage();
+    const std::string mode = argv[arg++];
+    std::vector<int> counts;
+    for (; arg < argc && std::strcmp(argv[arg], "--"); ++arg)
+        counts.push_back(std::atoi(argv[arg]));
+    if (arg >= argc || ratio <= 0) return usage();
+    ++arg;
+    if (arg >= argc || (mode == "cost" && counts.size() > 1) ||
+        (mode == "soak" && counts.size() != 2) || (mode != "cost" && mode != "soak"))
+        return usage();
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "table-drags: no display\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
+    const Window root = DefaultRootWindow(display);
+    const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ConnectionNumber(display));
+        execvp(argv[arg], argv + arg);
+        _exit(127);
+    }
+    Window window = nextWindow(display, netWmPid, pid, 0);
+    if (window && play) {
+        settle(display, pid);
+        pressReturn(display, window);
+        window = nextWindow(display, netWmPid, pid, window);
+    }
+    if (!window) {
+        std::fprintf(stderr, "table-drags: no window to drag in\n");
+        end(pid);
+        return 1;
+    }
+    settle(display, pid);
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
+    const Target target{display, pid, window, netWmPid, left, top, ratio};
+
+    if (mode == "cost") {
+        const int drags = counts.empty() ? 5 : counts[0];
+        std::vector<double> perMove;
+        for (int i = 0; i < drags; ++i) {
+            // On a table, each drag takes another card of the spread's second row, which lies
+            // over the first; on a bare window, any place away from its label and button.
+            const double x = play ? kTableLeft + 100 + 30 * (i % 6) : 200 + 10 * (i % 6);
+            const double y = play ? kTableTop + 200 : 200;
+            perMove.push_back(costlyDrag(target, x, y, 6, 3));
+            std::printf("%.3f ", perMove.back());
+        }
+        std::sort(perMove.begin(), perMove.end());
+        std::printf("\n%.3f\n", perMove[perMove.size() / 2]);
+    } else {
+        std::mt19937 first(1), second(2);
+        const long start = residentKb(pid);
+        for (int i = 0; i < counts[0]; ++i)
+            randomDrag(target, first);
+        const long warm = residentKb(pid);
+        for (int i = 0; i < counts[1]; ++i)
+            randomDrag(target, second);
+        std::printf("%ld %ld %ld\n", start, warm, residentKb(pid));
+    }
+    std::fflush(stdout);
+    end(pid);
+    return 0;
+}
