@@ -333,6 +333,14 @@ void frmSkellowOptions::load() {
     describeBackDesign();
     // Connected only now: setting the range and the first position is not the player's move.
     connect(sldBackDesign_, &QSlider::valueChanged, this, &frmSkellowOptions::backDesignChosen);
+    // On a screen of another ratio each preview is drawn afresh, sharp, at once.
+    for (const auto& [box, card] : {std::pair{pctCardSize_, sizePreview_.get()},
+                                    std::pair{pctBackDesign_, backPreview_.get()}}) {
+        connect(box, &PictureBox::ratioChanged, this, [box = box, card = card] {
+            box->surface().clear();
+            card->draw();
+        });
+    }
 
     chosenFaceDir_ = FaceDir::Up;
     lblDeckDescription_->setText(QString::fromLatin1(deckChoices[0].description));
