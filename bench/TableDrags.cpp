@@ -12,89 +12,28 @@
 // ratio the program runs at (QT_SCALE_FACTOR), 1 unless told. The program's CPU time is that of
 // all its threads; the X server's is not counted.
 
-#include <X11/Xatom.h>
+#include "WatchedProgram.h"
+
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+using namespace WatchedProgram;
 
 namespace {
 
 using namespace std::chrono_literals;
-
-double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-int ignoreErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
-long pidOf(Display* display, Window window, Atom netWmPid) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &left, &data) == Success &&
-        data && count)
-        pid = long(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return pid;
-}
-
-// Whether the window shows more than one colour.
-bool painted(Display* display, Window window) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return false;
-    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
-                              unsigned(attributes.height), AllPlanes, ZPixmap);
-    if (!image) return false;
-    const unsigned long first = XGetPixel(image, 0, 0);
-    bool more = false;
-    for (int y = 0; y < image->height && !more; ++y)
-        for (int x = 0; x < image->width && !more; ++x)
-            more = XGetPixel(image, x, y) != first;
-    XDestroyImage(image);
-    return more;
-}
-
-// The next top-level window of the process mapped and painted, other than `other`; 0 if the
-// process ended first or a minute passed.
-Window nextWindow(Display* display, Atom netWmPid, pid_t pid, Window other) {
-    const double start = nowMs();
-    Window found = 0;
-    while (!found && nowMs() - start < 60000) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return 0;
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect &&
-                event.xmap.window != other && pidOf(display, event.xmap.window, netWmPid) == pid)
-                found = event.xmap.window;
-        }
-        std::this_thread::sleep_for(200us);
-    }
-    while (found && !painted(display, found) && nowMs() - start < 60000)
-        std::this_thread::sleep_for(1ms);
-    return found;
-}
 
 // CPU time of every thread of the process, in nanoseconds.
 long long cpuNs(pid_t pid) {
@@ -152,7 +91,6 @@ struct Target {
     Display* display;
     pid_t pid;
     Window window;
-    Atom netWmPid;
     int left, top; // the window's client area on the screen
     double ratio;
 
@@ -174,7 +112,7 @@ struct Target {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type != MapNotify || event.xmap.override_redirect ||
-                event.xmap.window == window || pidOf(display, event.xmap.window, netWmPid) != pid)
+                event.xmap.window == window || pidOf(display, event.xmap.window) != pid)
                 continue;
             settle(display, pid);
             pressReturn(display, event.xmap.window);
@@ -245,16 +183,6 @@ void randomDrag(const Target& t, std::mt19937& random) {
     t.closeMessages();
 }
 
-void end(pid_t pid) {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200 && waitpid(pid, nullptr, WNOHANG) != pid; ++i)
-        std::this_thread::sleep_for(10ms);
-    if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-}
-
 int usage() {
     std::fprintf(stderr, "usage: table-drags [--play] [--ratio R] cost [DRAGS] -- COMMAND...\n"
                          "       table-drags [--play] [--ratio R] soak WARM MEASURED -- "
@@ -287,28 +215,20 @@ int main(int argc, char** argv) {
         (mode == "soak" && counts.size() != 2) || (mode != "cost" && mode != "soak"))
         return usage();
 
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openDisplay();
     if (!display) {
         std::fprintf(stderr, "table-drags: no display\n");
         return 2;
     }
-    XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(display);
-    const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, False);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(ConnectionNumber(display));
-        execvp(argv[arg], argv + arg);
-        _exit(127);
-    }
-    Window window = nextWindow(display, netWmPid, pid, 0);
+    const pid_t pid = launch(display, argv + arg);
+    Window window = nextMapped(display, pid, 0);
+    if (window) waitPainted(display, window);
     if (window && play) {
         settle(display, pid);
         pressReturn(display, window);
-        window = nextWindow(display, netWmPid, pid, window);
+        window = nextMapped(display, pid, window);
+        if (window) waitPainted(display, window);
     }
     if (!window) {
         std::fprintf(stderr, "table-drags: no window to drag in\n");
@@ -319,7 +239,7 @@ int main(int argc, char** argv) {
     int left = 0, top = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
-    const Target target{display, pid, window, netWmPid, left, top, ratio};
+    const Target target{display, pid, window, left, top, ratio};
 
     if (mode == "cost") {
         const int drags = counts.empty() ? 5 : counts[0];
