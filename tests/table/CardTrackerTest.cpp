@@ -65,6 +65,16 @@ TEST_F(CardTrackerTest, IdentifyFindsTheTopmostCardInThePixelsItsEdgesReach) {
     }
 }
 
+// A card given a size code the game does not know keeps no size: it covers no pixel, not even
+// the one holding its corner, nor the table's first.
+TEST_F(CardTrackerTest, ACardOfNoSizeIsFoundNowhere) {
+    tracker.addCard(rank::two, suit::diamond, 1307, 1307, CardSize(7), FaceDir::Up, 1);
+    ASSERT_LT(tracker.cards()[0]->x2(), tracker.cards()[0]->x1());
+    for (const auto& [x, y] :
+         {std::pair{1307.f, 1307.f}, {1305.f, 1310.f}, {1319.f, 1319.f}, {0.f, 0.f}, {7.f, 7.f}})
+        EXPECT_EQ(tracker.identifyCard(x, y), nullptr) << x << "," << y;
+}
+
 TEST_F(CardTrackerTest, AHiddenCardIsNeverFoundButStillCounts) {
     add("2D", 0, 0);
     add("3D", 0, 0);
