@@ -465,15 +465,8 @@ bool RetainedImage::shows(const QImage& picture, const QRect& source, QPoint at)
 }
 
 bool RetainedImage::uniform(const QRect& device, QRgb& colour) const {
-    const qsizetype stride = image_.bytesPerLine();
-    const uchar* row = image_.constBits() + device.top() * stride;
-    colour = reinterpret_cast<const QRgb*>(row)[device.left()];
-    for (int y = 0; y < device.height(); ++y, row += stride) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(row) + device.left();
-        for (int x = 0; x < device.width(); ++x)
-            if (pixels[x] != colour) return false;
-    }
-    return true;
+    colour = reinterpret_cast<const QRgb*>(image_.constScanLine(device.top()))[device.left()];
+    return holds(device, colour);
 }
 
 void RetainedImage::copyPixels(const QImage& from, const QRect& source, QPoint to) {
