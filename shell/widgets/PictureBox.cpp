@@ -38,35 +38,37 @@ int buttonCodes(Qt::MouseButtons buttons) {
 bool shiftHeld(const QMouseEvent* event) {
     return event->modifiers() & Qt::ShiftModifier;
 }
-// Where the pointer is in the widget, to a fraction of a logical pixel. The window hands a
-// widget its mouse positions rounded to whole logical pixels and keeps the fractions in the
-// position within the window; an event sent to the widget itself carries its position alone.
-QPointF exactPosition(const QMouseEvent* event, const QWidget& box) {
-    const QPointF inWindow = event->scenePosition() - box.mapTo(box.window(), QPointF(0, 0));
+// Where the pointer is in the widget, to a fraction of a logical pixel, given where the widget
+// lies in its window. The window hands a widget its mouse positions rounded to whole logical
+// pixels and keeps the fractions in the position within the window; an event sent to the
+// widget itself carries its position alone.
+QPointF exactPosition(const QMouseEvent* event, QPointF inWindowAt) {
+    const QPointF inWindow = event->scenePosition() - inWindowAt;
     const QPointF delta = inWindow - event->position();
     return std::abs(delta.x()) <= 0.5 && std::abs(delta.y()) <= 0.5 ? inWindow : event->position();
 }
 
-// From the surface's inner top-left corner, inside any frame: where the logical pixel starts
-// that the kept image shows on the device pixel under the pointer, so that a press finds the
-// card painted there at any ratio. The window shows the kept image pixel for pixel from the
-// device pixel nearest to the inner corner. Along one axis, in the window's logical pixels:
-// the pointer and the inner corner.
+// Along one axis, in the window's logical pixels: the pointer and the inner corner.
 float twipsOn(qreal pointer, qreal corner, qreal ratio) {
     // A hair's allowance: a position on a device pixel's edge, divided by the ratio on its way
     // here, may come back a hair short of it.
     const auto device = long(std::floor(pointer * ratio + 1e-6));
     return PixelGrid::twipsAt(device - std::lround(corner * ratio), ratio);
 }
-float twipsX(const QMouseEvent* event, const QWidget& box) {
-    const qreal offset = box.mapTo(box.window(), QPointF(0, 0)).x();
-    return twipsOn(exactPosition(event, box).x() + offset, box.contentsRect().left() + offset,
-                   box.devicePixelRatioF());
-}
-float twipsY(const QMouseEvent* event, const QWidget& box) {
-    const qreal offset = box.mapTo(box.window(), QPointF(0, 0)).y();
-    return twipsOn(exactPosition(event, box).y() + offset, box.contentsRect().top() + offset,
-                   box.devicePixelRatioF());
+
+// From the surface's inner top-left corner, inside any frame: where the logical pixel starts
+// that the kept image shows on the device pixel under the pointer, so that a press finds the
+// card painted there at any ratio. The window shows the kept image pixel for pixel from the
+// device pixel nearest to the inner corner.
+struct Twips {
+    float x, y;
+};
+Twips twipsOf(const QMouseEvent* event, const QWidget& box) {
+    const QPointF inWindowAt = box.mapTo(box.window(), QPointF(0, 0));
+    const QPointF pointer = exactPosition(event, inWindowAt) + inWindowAt;
+    const QPointF corner = QPointF(box.contentsRect().topLeft()) + inWindowAt;
+    const qreal ratio = box.devicePixelRatioF();
+    return {twipsOn(pointer.x(), corner.x(), ratio), twipsOn(pointer.y(), corner.y(), ratio)};
 }
 
 // Qt would show a plain widget as an empty pane; a picture box says what it is and what lies
@@ -189,8 +191,9 @@ void PictureBox::changeEvent(QEvent* event) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const Twips at = twipsOf(event, *this);
     emit pointerPressed(buttonCode(event->button()), buttonCodes(event->buttons()),
-                        shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
+                        shiftHeld(event), at.x, at.y);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -199,13 +202,14 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), twipsX(event, *this),
-                      twipsY(event, *this));
+    const Twips at = twipsOf(event, *this);
+    emit pointerMoved(buttonCodes(event->buttons()), shiftHeld(event), at.x, at.y);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const Twips at = twipsOf(event, *this);
     emit pointerReleased(buttonCode(event->button()), buttonCodes(event->buttons()),
-                         shiftHeld(event), twipsX(event, *this), twipsY(event, *this));
+                         shiftHeld(event), at.x, at.y);
 }
 
 namespace {
