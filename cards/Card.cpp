@@ -57,20 +57,11 @@ void Card::setAttributes(PictureSurface* picture, CardSize size, FaceDir faceDir
     faceDir_ = faceDir;
     visible_ = visibility;
     backStyle_ = backStyle;
-    switch (size) {
-    case CardSize::Small:
-        width_ = smallCard.width, height_ = smallCard.height;
-        break;
-    case CardSize::Medium:
-        width_ = mediumCard.width, height_ = mediumCard.height;
-        break;
-    case CardSize::Normal:
-        width_ = normalCard.width, height_ = normalCard.height;
-        break;
-    default:
+    if (const CardDimensions* dimensions = dimensionsOf(size)) {
+        width_ = dimensions->width, height_ = dimensions->height;
+    } else {
         // The card keeps its old dimensions and the bad code; the back is still looked up.
         showMessage("Invalid card size!");
-        break;
     }
     backImage_ = CardImages::find("CardBack" + std::to_string(backStyle));
 }

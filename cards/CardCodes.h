@@ -78,5 +78,18 @@ constexpr CardDimensions smallCard{729, 1134};
 constexpr CardDimensions mediumCard{900, 1400};
 constexpr CardDimensions normalCard{1233, 1918};
 
+// The dimensions of a card of this size; none for a code the game does not know.
+constexpr const CardDimensions* dimensionsOf(CardSize size) {
+    switch (size) {
+    case CardSize::Small:
+        return &smallCard;
+    case CardSize::Medium:
+        return &mediumCard;
+    case CardSize::Normal:
+        return &normalCard;
+    }
+    return nullptr;
+}
+
 // Table coordinates are twips; a logical pixel is 15 of them.
 constexpr int twipsPerPixel = 15;

@@ -68,9 +68,7 @@ void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backSt
     if (code(size) < 0 || code(size) > 2 || backStyle < 1 || backStyle > 4 || code(dckType) < 1 ||
         code(dckType) > 8 || code(sortOrder) < 0 || code(sortOrder) > 5)
         return;
-    const CardDimensions card = size == CardSize::Small    ? smallCard
-                                : size == CardSize::Medium ? mediumCard
-                                                           : normalCard;
+    const CardDimensions card = *dimensionsOf(size);
     const qreal ratio = table.devicePixelRatio();
     PictureCache& cache = PictureCache::shared();
     cache.keepOnlySizes(RetainedImage::pictureSizes(card.width, card.height, ratio));
