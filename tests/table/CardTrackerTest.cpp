@@ -65,8 +65,8 @@ TEST_F(CardTrackerTest, IdentifyFindsTheTopmostCardInThePixelsItsEdgesReach) {
     }
 }
 
-// A card given a size code the game does not know keeps no size: it covers no pixel, not even
-// the one holding its corner, nor the table's first.
+// A new card given a size code the game does not know has no size: it covers no pixel, not
+// even the one holding its corner, nor the table's first.
 TEST_F(CardTrackerTest, ACardOfNoSizeIsFoundNowhere) {
     tracker.addCard(rank::two, suit::diamond, 1307, 1307, CardSize(7), FaceDir::Up, 1);
     ASSERT_LT(tracker.cards()[0]->x2(), tracker.cards()[0]->x1());
