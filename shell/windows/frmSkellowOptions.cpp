@@ -3,6 +3,7 @@
 #include "art/CardArt.h"
 #include "cards/Card.h"
 #include "platform/qt/PictureBuilder.h"
+#include "shell/widgets/ClassicFrameStyle.h"
 #include "shell/widgets/IconAboveButton.h"
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/PictureBox.h"
@@ -67,8 +68,11 @@ constexpr std::array<DeckChoice, 8> deckChoices{{
     {"optDeckBigPinochle", "Big Pinochle", DeckType::BigPinochle, 1920, 1455, "Two 32-card decks"},
 }};
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, Placement at) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+QGroupBox* makeFrame(QWidget* parent, QStyle* style, const char* name, const char* caption,
+                     Placement at) {
+    auto* frame = new QGroupBox(parent);
+    frame->setStyle(style);
+    frame->setTitle(QString::fromLatin1(caption));
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFont(WindowLayout::windowFont(true));
     place(*frame, at.left, at.top, at.width, at.height);
@@ -145,21 +149,17 @@ QString sizeWord(CardSize size) {
 } // namespace
 
 frmSkellowOptions::frmSkellowOptions(QWidget* parent)
-    : QDialog(parent), startGame_(MainMod::startGame) {
+    : QDialog(parent), frameStyle_(new ClassicFrameStyle), startGame_(MainMod::startGame) {
     // An ordinary window with the usual title-bar buttons, not a dialog box.
     setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Skellow Options"));
     setWindowIcon(art::programIcon());
     setFont(WindowLayout::windowFont());
     WindowLayout::setClientSize(*this, 8595, 5220);
-    // Frames in the classic manner, the caption set into the top line, so that their contents
-    // have the room the layout gives them.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 2px; }"));
     buildPreviewsAhead();
     createControls();
+    // Its child from now on, deleted after the frames that use it.
+    frameStyle_->setParent(this);
     Legibility::keepFocusVisible(*this);
     load();
     // After the handlers that record the choice, so that it sees the choice made.
@@ -190,7 +190,8 @@ void frmSkellowOptions::createControls() {
 }
 
 void frmSkellowOptions::createCardSize(TabOrder& tabOrder) {
-    auto* fraCardSize = makeFrame(this, "fraCardSize", "Card Size", {120, 120, 2895, 2415});
+    auto* fraCardSize =
+        makeFrame(this, frameStyle_, "fraCardSize", "Card Size", {120, 120, 2895, 2415});
     const std::array<Choice<CardSize>, 3> sizes{{
         {"optCardSmall", "Small", {240, 240, 855, 375}, CardSize::Small},
         {"optCardMedium", "Medium", {240, 600, 1095, 375}, CardSize::Medium},
@@ -203,7 +204,8 @@ void frmSkellowOptions::createCardSize(TabOrder& tabOrder) {
 }
 
 void frmSkellowOptions::createBackDesign(TabOrder& tabOrder) {
-    auto* fraBackDesign = makeFrame(this, "fraBackDesign", "Back Design", {3240, 120, 2895, 2415});
+    auto* fraBackDesign =
+        makeFrame(this, frameStyle_, "fraBackDesign", "Back Design", {3240, 120, 2895, 2415});
     sldBackDesign_ = new SpokenSlider(Qt::Vertical, fraBackDesign);
     sldBackDesign_->setObjectName(QStringLiteral("sldBackDesign"));
     sldBackDesign_->setFont(WindowLayout::windowFont());
@@ -224,7 +226,8 @@ void frmSkellowOptions::createCardOrder(TabOrder& tabOrder) {
     // The long captions wrap onto two lines; at the desktop font's width the first line needs
     // 1770 twips and the second line 390 of height, so those four are widened to 1770 (they
     // still end inside the frame) and the two of 375 made 390 high.
-    auto* fraCardOrder = makeFrame(this, "fraCardOrder", "Card Order", {6360, 120, 2055, 3495});
+    auto* fraCardOrder =
+        makeFrame(this, frameStyle_, "fraCardOrder", "Card Order", {6360, 120, 2055, 3495});
     const std::array<Choice<SortOrder>, 6> orders{{
         {"optNaturalOrder", "Natural", {240, 240, 1335, 375}, SortOrder::Natural},
         {"optShuffled", "Shuffled", {240, 720, 1575, 375}, SortOrder::Shuffled},
@@ -251,7 +254,8 @@ void frmSkellowOptions::createCardOrder(TabOrder& tabOrder) {
 }
 
 void frmSkellowOptions::createFaceDirAndLayout(TabOrder& tabOrder) {
-    auto* fraFaceDir = makeFrame(this, "fraFaceDir", "Face Direction", {120, 2760, 1695, 1095});
+    auto* fraFaceDir =
+        makeFrame(this, frameStyle_, "fraFaceDir", "Face Direction", {120, 2760, 1695, 1095});
     const std::array<Choice<FaceDir>, 2> faces{{
         {"optFaceUp", "Face Up", {240, 240, 1335, 375}, FaceDir::Up},
         {"optFaceDown", "Face Down", {240, 600, 1335, 375}, FaceDir::Down},
@@ -260,7 +264,8 @@ void frmSkellowOptions::createFaceDirAndLayout(TabOrder& tabOrder) {
         fraFaceDir, faces, FaceDir::Up, [this](FaceDir faceDir) { chosenFaceDir_ = faceDir; },
         tabOrder, 16);
 
-    auto* fraLayout = makeFrame(this, "fraLayout", "Card Layout", {120, 3960, 1695, 1095});
+    auto* fraLayout =
+        makeFrame(this, frameStyle_, "fraLayout", "Card Layout", {120, 3960, 1695, 1095});
     const std::array<Choice<bool>, 2> layouts{{
         {"optLayoutSpread", "Spread", {240, 240, 1095, 375}, false},
         {"optLayoutInPile", "In Pile", {240, 600, 1215, 255}, true},
@@ -270,7 +275,8 @@ void frmSkellowOptions::createFaceDirAndLayout(TabOrder& tabOrder) {
 }
 
 void frmSkellowOptions::createDeckType(TabOrder& tabOrder) {
-    auto* fraDeckType = makeFrame(this, "fraDeckType", "Deck Type", {2040, 2760, 4095, 2295});
+    auto* fraDeckType =
+        makeFrame(this, frameStyle_, "fraDeckType", "Deck Type", {2040, 2760, 4095, 2295});
     for (std::size_t i = 0; i < deckChoices.size(); ++i) {
         const DeckChoice& deck = deckChoices[i];
         auto* option =

@@ -15,6 +15,7 @@ class PictureBuilder;
 class PictureSurface;
 class QLabel;
 class QPushButton;
+class QStyle;
 class SpokenSlider;
 
 // The first window of a run: the player picks card size, back design, card order, face
@@ -70,6 +71,8 @@ private:
     // Puts the card in the middle of its preview surface, its size already set.
     static void centrePreview(Card& preview, const PictureSurface& surface);
 
+    // The frames' style: theirs alone, over the application's.
+    QStyle* frameStyle_;
     PictureBox* pctCardSize_ = nullptr;
     PictureBox* pctBackDesign_ = nullptr;
     SpokenSlider* sldBackDesign_ = nullptr;
