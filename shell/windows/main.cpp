@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     installMessageBox(&messageBox);
 
     MainMod::Main();
+    // The window is on its way to the screen, and its first frame needs the fonts. Reading them
+    // again would take about as long as this wait at most.
+    fonts.awaitFor(std::chrono::milliseconds(10));
     const int result = QApplication::exec();
 
     // The game goes before the windows it was painted on, and both before the application.
