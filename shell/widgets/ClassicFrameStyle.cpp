@@ -13,6 +13,21 @@ constexpr int gapLeft = 6;
 constexpr int captionLeft = 10;
 constexpr qreal cornerRadius = 1.5;
 
+// The frame this style draws, or none: a checkable frame is left to the application's style.
+const QStyleOptionGroupBox* classicFrame(QStyle::ComplexControl control,
+                                         const QStyleOptionComplex* option) {
+    const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != QStyle::CC_GroupBox || !frame ||
+        (frame->subControls & QStyle::SC_GroupBoxCheckBox))
+        return nullptr;
+    return frame;
+}
+
+// The line all round, through the caption.
+QRect lineRect(const QStyleOptionGroupBox& frame) {
+    return frame.rect.adjusted(0, lineTop, 0, 0);
+}
+
 QRect captionRect(const QStyleOptionGroupBox& frame) {
     if (frame.text.isEmpty()) return {};
     return QRect(frame.rect.left() + captionLeft, frame.rect.top(),
@@ -23,12 +38,11 @@ QRect captionRect(const QStyleOptionGroupBox& frame) {
 
 QRect ClassicFrameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                         SubControl part, const QWidget* widget) const {
-    const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !frame || (frame->subControls & SC_GroupBoxCheckBox))
-        return QProxyStyle::subControlRect(control, option, part, widget);
+    const QStyleOptionGroupBox* frame = classicFrame(control, option);
+    if (!frame) return QProxyStyle::subControlRect(control, option, part, widget);
     switch (part) {
     case SC_GroupBoxFrame:
-        return frame->rect.adjusted(0, lineTop, 0, 0);
+        return lineRect(*frame);
     case SC_GroupBoxContents:
         // Without the font: a frame asks for its inside as soon as it is given a caption, and
         // the first question about a font waits for the fonts to be read.
@@ -43,8 +57,8 @@ QRect ClassicFrameStyle::subControlRect(ComplexControl control, const QStyleOpti
 void ClassicFrameStyle::drawComplexControl(ComplexControl control,
                                            const QStyleOptionComplex* option, QPainter* painter,
                                            const QWidget* widget) const {
-    const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !frame || (frame->subControls & SC_GroupBoxCheckBox)) {
+    const QStyleOptionGroupBox* frame = classicFrame(control, option);
+    if (!frame) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -57,9 +71,8 @@ void ClassicFrameStyle::drawComplexControl(ComplexControl control,
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(frame->palette.color(QPalette::Mid), 1));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(
-        QRectF(frame->rect.adjusted(0, lineTop, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
-        cornerRadius);
+    painter->drawRoundedRect(QRectF(lineRect(*frame)).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
+                             cornerRadius);
     painter->restore();
     if (!caption.isEmpty())
         drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
