@@ -65,13 +65,13 @@ void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backSt
                   FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile) {
     // Only for a game the options dialog can choose: the trial set-up would report any other
     // code, which the game's own set-up is to report, once.
-    if (code(size) < 0 || code(size) > 2 || backStyle < 1 || backStyle > 4 || code(dckType) < 1 ||
-        code(dckType) > 8 || code(sortOrder) < 0 || code(sortOrder) > 5)
+    const CardDimensions* card = dimensionsOf(size);
+    if (!card || backStyle < 1 || backStyle > 4 || code(dckType) < 1 || code(dckType) > 8 ||
+        code(sortOrder) < 0 || code(sortOrder) > 5)
         return;
-    const CardDimensions card = *dimensionsOf(size);
     const qreal ratio = table.devicePixelRatio();
     PictureCache& cache = PictureCache::shared();
-    cache.keepOnlySizes(RetainedImage::pictureSizes(card.width, card.height, ratio));
+    cache.keepOnlySizes(RetainedImage::pictureSizes(card->width, card->height, ratio));
     // The window thread renders too; a few more threads are enough for a deck.
     const int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
     cache.renderAll(picturesOfGame(table.logicalSize(), ratio, size, backStyle, faceDir, dckType,
