@@ -1,17 +1,22 @@
 // table-drags: drags through XTest in a program's window, as a player's mouse would, and
-// measures what the program spends on them. Needs an X server in DISPLAY with XTEST.
-//   table-drags [--play] [--ratio R] cost [DRAGS] -- COMMAND...
-//       DRAGS drags of 20 pointer moves each; prints the program's CPU time per move in
-//       milliseconds for each drag, then their median.
-//   table-drags [--play] [--ratio R] soak WARM MEASURED -- COMMAND...
+// measures what the program spends on them. Needs an X server in DISPLAY with XTEST and DAMAGE.
+//   table-drags [--play [--double]] [--ratio R] cost [DRAGS] -- COMMAND...
+//       DRAGS drags of 20 pointer moves each, 6 unless told. Prints one line of JSON:
+//       cpu_per_move, the program's CPU time per move in milliseconds for each drag, and
+//       to_pixels, for each move the milliseconds from the move sent to the window's pixels
+//       written (XDamage); a move that wrote nothing within 100 ms is left out and counted in
+//       unshown.
+//   table-drags [--play [--double]] [--ratio R] soak WARM MEASURED -- COMMAND...
 //       WARM drags to random places, four in five leaving the card over an edge of the table,
-//       then MEASURED more (another random series); prints the resident memory in kB before,
-//       after the first series and after the second.
+//       then MEASURED more (another random series); prints one line of JSON: resident_kb, the
+//       resident memory before, after the first series and after the second.
 // --play presses Return on the program's first window and drags on the next one (the options
-// dialog, then the table); without it the drags are on the first window. R is the device pixel
-// ratio the program runs at (QT_SCALE_FACTOR), 1 unless told. The program's CPU time is that of
-// all its threads; the X server's is not counted.
+// dialog, then the table), with --double after a click on the dialog's Double deck option;
+// without --play the drags are on the first window. R is the device pixel ratio the program
+// runs at (QT_SCALE_FACTOR), 1 unless told. The program's CPU time is that of all its threads;
+// the X server's is not counted.
 
+#include "DialogPlaces.h"
 #include "WatchedProgram.h"
 
 #include <X11/Xlib.h>
@@ -23,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,58 +38,6 @@ using namespace WatchedProgram;
 namespace {
 
 using namespace std::chrono_literals;
-
-// CPU time of every thread of the process, in nanoseconds.
-long long cpuNs(pid_t pid) {
-    long long total = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(tasks.c_str());
-    if (!dir) return 0;
-    while (const dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] == '.') continue;
-        const std::string stat = tasks + "/" + entry->d_name + "/schedstat";
-        if (std::FILE* f = std::fopen(stat.c_str(), "r")) {
-            long long ns = 0;
-            if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
-            std::fclose(f);
-        }
-    }
-    closedir(dir);
-    return total;
-}
-
-long residentKb(pid_t pid) {
-    const std::string status = "/proc/" + std::to_string(pid) + "/status";
-    std::FILE* f = std::fopen(status.c_str(), "r");
-    if (!f) return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
-    std::fclose(f);
-    return kb;
-}
-
-// Waits until the program has used no CPU for a while: it has handled everything sent so far.
-void settle(Display* display, pid_t pid) {
-    XSync(display, False);
-    long long last = cpuNs(pid);
-    int quiet = 0;
-    while (quiet < 3) {
-        std::this_thread::sleep_for(10ms);
-        const long long now = cpuNs(pid);
-        quiet = now - last < 20000 ? quiet + 1 : 0;
-        last = now;
-    }
-}
-
-void pressReturn(Display* display, Window window) {
-    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
-    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
-    XTestFakeKeyEvent(display, enter, True, 0);
-    XTestFakeKeyEvent(display, enter, False, 0);
-    XFlush(display);
-}
 
 struct Target {
     Display* display;
@@ -125,17 +77,27 @@ struct Target {
 // twips and is 9015 x 6015.
 constexpr double kTableLeft = 16, kTableTop = 8, kTableWidth = 601, kTableHeight = 401;
 
-// One drag of 20 moves from (x, y) by (dx, dy) each; the CPU per move in milliseconds.
-double costlyDrag(const Target& t, double x, double y, double dx, double dy) {
+// One drag of 20 moves from (x, y) by (dx, dy) each: the CPU per move in milliseconds, and
+// each move's time to the window's pixels.
+double costlyDrag(const Target& t, DamageWatch& writes, double x, double y, double dx, double dy,
+                  std::vector<double>& toPixels, int& unshown) {
     t.moveTo(x, y);
     settle(t.display, t.pid);
     t.button(true);
     settle(t.display, t.pid);
     const long long before = cpuNs(t.pid);
     for (int i = 1; i <= 20; ++i) {
+        writes.reset();
+        const double sent = nowMs();
         t.moveTo(x + i * dx, y + i * dy);
+        const double written = writes.wait(100);
+        if (written < 0)
+            ++unshown;
+        else
+            toPixels.push_back(written - sent);
         // A mouse reports at about 60 Hz; each move is handled on its own.
-        std::this_thread::sleep_for(16ms);
+        const double left = sent + 16 - nowMs();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     }
     settle(t.display, t.pid);
     const long long after = cpuNs(t.pid);
@@ -184,27 +146,37 @@ void randomDrag(const Target& t, std::mt19937& random) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: table-drags [--play] [--ratio R] cost [DRAGS] -- COMMAND...\n"
-                         "       table-drags [--play] [--ratio R] soak WARM MEASURED -- "
-                         "COMMAND...\n");
+    std::fprintf(stderr,
+                 "usage: table-drags [--play [--double]] [--ratio R] cost [DRAGS] -- COMMAND...\n"
+                 "       table-drags [--play [--double]] [--ratio R] soak WARM MEASURED -- "
+                 "COMMAND...\n");
     return 2;
+}
+
+void printList(const char* name, const std::vector<double>& values) {
+    std::printf("\"%s\": [", name);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        std::printf("%s%.4f", i ? ", " : "", values[i]);
+    std::printf("]");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool play = false;
+    bool play = false, doubleDeck = false;
     double ratio = 1;
     int arg = 1;
     for (; arg < argc && argv[arg][0] == '-' && std::strcmp(argv[arg], "--"); ++arg) {
         if (!std::strcmp(argv[arg], "--play"))
             play = true;
+        else if (!std::strcmp(argv[arg], "--double"))
+            doubleDeck = true;
         else if (!std::strcmp(argv[arg], "--ratio") && arg + 1 < argc)
             ratio = std::atof(argv[++arg]);
         else
             return usage();
     }
-    if (arg >= argc) return usage();
+    if (arg >= argc || (doubleDeck && !play)) return usage();
     const std::string mode = argv[arg++];
     std::vector<int> counts;
     for (; arg < argc && std::strcmp(argv[arg], "--"); ++arg)
@@ -220,12 +192,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "table-drags: no display\n");
         return 2;
     }
-    const Window root = DefaultRootWindow(display);
     const pid_t pid = launch(display, argv + arg);
     Window window = nextMapped(display, pid, 0);
     if (window) waitPainted(display, window);
     if (window && play) {
         settle(display, pid);
+        if (doubleDeck) {
+            int left = 0, top = 0;
+            screenOrigin(display, window, left, top);
+            const unsigned long long before = pixelHash(display, window);
+            click(display, left + int(DialogPlaces::doubleX * ratio),
+                  top + int(DialogPlaces::doubleY * ratio));
+            waitUnchanged(display, window, 300, 3000);
+            settle(display, pid);
+            if (pixelHash(display, window) == before) {
+                std::fprintf(stderr, "table-drags: the click on the Double option changed "
+                                     "nothing\n");
+                end(pid);
+                return 1;
+            }
+        }
         pressReturn(display, window);
         window = nextMapped(display, pid, window);
         if (window) waitPainted(display, window);
@@ -237,23 +223,32 @@ int main(int argc, char** argv) {
     }
     settle(display, pid);
     int left = 0, top = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
+    screenOrigin(display, window, left, top);
     const Target target{display, pid, window, left, top, ratio};
 
     if (mode == "cost") {
-        const int drags = counts.empty() ? 5 : counts[0];
-        std::vector<double> perMove;
+        const int drags = counts.empty() ? 6 : counts[0];
+        DamageWatch writes(display, window);
+        if (!writes.watching()) {
+            std::fprintf(stderr, "table-drags: the X server has no DAMAGE extension\n");
+            end(pid);
+            return 2;
+        }
+        std::vector<double> perMove, toPixels;
+        int unshown = 0;
         for (int i = 0; i < drags; ++i) {
-            // On a table, each drag takes another card of the spread's second row, which lies
-            // over the first; on a bare window, any place away from its label and button.
+            // On a table, each drag takes another card of the spread's second row (the third
+            // of a double deck), which lies over the one before; on a bare window, any place
+            // away from its label and button.
             const double x = play ? kTableLeft + 100 + 30 * (i % 6) : 200 + 10 * (i % 6);
             const double y = play ? kTableTop + 200 : 200;
-            perMove.push_back(costlyDrag(target, x, y, 6, 3));
-            std::printf("%.3f ", perMove.back());
+            perMove.push_back(costlyDrag(target, writes, x, y, 6, 3, toPixels, unshown));
         }
-        std::sort(perMove.begin(), perMove.end());
-        std::printf("\n%.3f\n", perMove[perMove.size() / 2]);
+        std::printf("{");
+        printList("cpu_per_move", perMove);
+        std::printf(", ");
+        printList("to_pixels", toPixels);
+        std::printf(", \"unshown\": %d}\n", unshown);
     } else {
         std::mt19937 first(1), second(2);
         const long start = residentKb(pid);
@@ -262,7 +257,7 @@ int main(int argc, char** argv) {
         const long warm = residentKb(pid);
         for (int i = 0; i < counts[1]; ++i)
             randomDrag(target, second);
-        std::printf("%ld %ld %ld\n", start, warm, residentKb(pid));
+        std::printf("{\"resident_kb\": [%ld, %ld, %ld]}\n", start, warm, residentKb(pid));
     }
     std::fflush(stdout);
     end(pid);

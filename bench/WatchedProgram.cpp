@@ -2,10 +2,19 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <poll.h>
+#include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace WatchedProgram {
@@ -17,6 +26,23 @@ int ignoreErrors(Display*, XErrorEvent*) {
 }
 
 constexpr double aMinute = 60000;
+
+// A field of /proc/PID/status in kB; 0 if it is not there.
+long statusKb(pid_t pid, const char* field) {
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE* f = std::fopen(status.c_str(), "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+        if (!std::strncmp(line, field, length) && line[length] == ':') {
+            kb = std::atol(line + length + 1);
+            break;
+        }
+    std::fclose(f);
+    return kb;
+}
 
 } // namespace
 
@@ -59,11 +85,19 @@ pid_t launch(Display* display, char** command) {
     return pid;
 }
 
-bool painted(Display* display, Window window) {
+namespace {
+
+XImage* grab(Display* display, Window window) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return false;
-    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
-                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!XGetWindowAttributes(display, window, &attributes)) return nullptr;
+    return XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                     AllPlanes, ZPixmap);
+}
+
+} // namespace
+
+bool painted(Display* display, Window window) {
+    XImage* image = grab(display, window);
     if (!image) return false;
     const unsigned long first = XGetPixel(image, 0, 0);
     bool more = false;
@@ -72,6 +106,19 @@ bool painted(Display* display, Window window) {
             more = XGetPixel(image, x, y) != first;
     XDestroyImage(image);
     return more;
+}
+
+unsigned long long pixelHash(Display* display, Window window) {
+    XImage* image = grab(display, window);
+    if (!image) return 0;
+    unsigned long long hash = 1469598103934665603ULL;
+    const std::size_t bytes = std::size_t(image->bytes_per_line) * std::size_t(image->height);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        hash ^= static_cast<unsigned char>(image->data[i]);
+        hash *= 1099511628211ULL;
+    }
+    XDestroyImage(image);
+    return hash;
 }
 
 Window nextMapped(Display* display, pid_t pid, Window other) {
@@ -91,10 +138,95 @@ Window nextMapped(Display* display, pid_t pid, Window other) {
 }
 
 double waitPainted(Display* display, Window window) {
+    // Looked at as each write reaches the window; every half millisecond where the server does
+    // not tell.
+    DamageWatch writes(display, window);
     const double start = nowMs();
-    while (!painted(display, window) && nowMs() - start < aMinute)
-        usleep(500);
-    return nowMs();
+    double seen = nowMs();
+    while (!painted(display, window) && nowMs() - start < aMinute) {
+        if (!writes.watching()) {
+            usleep(500);
+            seen = nowMs();
+            continue;
+        }
+        const double written = writes.wait(10);
+        writes.reset();
+        seen = written < 0 ? nowMs() : written;
+    }
+    return seen;
+}
+
+void waitUnchanged(Display* display, Window window, double quietMs, double atMostMs) {
+    const double start = nowMs();
+    double changed = start;
+    unsigned long long last = pixelHash(display, window);
+    while (nowMs() - changed < quietMs && nowMs() - start < atMostMs) {
+        usleep(5000);
+        const unsigned long long now = pixelHash(display, window);
+        if (now != last) {
+            last = now;
+            changed = nowMs();
+        }
+    }
+}
+
+long long cpuNs(pid_t pid) {
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        const std::string stat = tasks + "/" + entry->d_name + "/schedstat";
+        if (std::FILE* f = std::fopen(stat.c_str(), "r")) {
+            long long ns = 0;
+            if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
+            std::fclose(f);
+        }
+    }
+    closedir(dir);
+    return total;
+}
+
+long residentKb(pid_t pid) {
+    return statusKb(pid, "VmRSS");
+}
+
+long peakKb(pid_t pid) {
+    return statusKb(pid, "VmHWM");
+}
+
+void settle(Display* display, pid_t pid) {
+    using namespace std::chrono_literals;
+    XSync(display, False);
+    long long last = cpuNs(pid);
+    int quiet = 0;
+    while (quiet < 3) {
+        std::this_thread::sleep_for(10ms);
+        const long long now = cpuNs(pid);
+        quiet = now - last < 20000 ? quiet + 1 : 0;
+        last = now;
+    }
+}
+
+void pressReturn(Display* display, Window window) {
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+    XTestFakeKeyEvent(display, enter, True, 0);
+    XTestFakeKeyEvent(display, enter, False, 0);
+    XFlush(display);
+}
+
+void click(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+}
+
+void screenOrigin(Display* display, Window window, int& x, int& y) {
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
 }
 
 void end(pid_t pid) {
@@ -104,6 +236,44 @@ void end(pid_t pid) {
     if (waitpid(pid, nullptr, WNOHANG) == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
+    }
+}
+
+DamageWatch::DamageWatch(Display* display, Window window) : display_(display) {
+    int errorBase = 0;
+    if (!XDamageQueryExtension(display, &eventBase_, &errorBase)) return;
+    damage_ = XDamageCreate(display, window, XDamageReportNonEmpty);
+    XSync(display, False);
+}
+
+DamageWatch::~DamageWatch() {
+    if (damage_) XDamageDestroy(display_, damage_);
+    XSync(display_, False);
+}
+
+void DamageWatch::reset() {
+    if (!damage_) return;
+    XDamageSubtract(display_, damage_, None, None);
+    XSync(display_, False);
+    XEvent event;
+    while (XCheckTypedEvent(display_, eventBase_ + XDamageNotify, &event)) {
+    }
+}
+
+double DamageWatch::wait(double timeoutMs) {
+    if (!damage_) return -1;
+    const double until = nowMs() + timeoutMs;
+    for (;;) {
+        XEvent event;
+        if (XCheckTypedEvent(display_, eventBase_ + XDamageNotify, &event)) {
+            const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (notice.damage == damage_) return nowMs();
+            continue;
+        }
+        const double left = until - nowMs();
+        if (left <= 0) return -1;
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        poll(&connection, 1, int(std::ceil(left)));
     }
 }
 
