@@ -5,6 +5,7 @@
 #include "BenchTable.h"
 
 #include "cards/Card.h"
+#include "platform/qt/Pixels.h"
 #include "platform/qt/RetainedImage.h"
 #include "shell/game/TableEvents.h"
 #include "table/CardTracker.h"
@@ -38,6 +39,24 @@ void BM_DragStep(benchmark::State& state) {
         TableEvents::pointerMoved(tracker(), float(to.x()), float(to.y()));
         finish(surface);
         back = !back;
+    }
+    tearDown();
+}
+
+// A player's drag: pointer moves of 6 by 3 logical pixels, as a mouse reports them, 20 one way
+// and 20 back across the card's neighbours.
+void BM_DragAlong(benchmark::State& state) {
+    RetainedImage surface = makeSurface(state);
+    setUp(surface, false);
+    pickUp();
+    finish(surface);
+    int step = 0;
+    for (auto _ : state) {
+        const int along = step < 20 ? step : 40 - step;
+        TableEvents::pointerMoved(tracker(), float(grip.x()) + float(along) * 90,
+                                  float(grip.y()) + float(along) * 45);
+        finish(surface);
+        step = (step + 1) % 40;
     }
     tearDown();
 }
@@ -105,7 +124,7 @@ void BM_FillFloor(benchmark::State& state) {
     QRgb colour = qRgb(0, 0, 255);
     for (auto _ : state) {
         for (const QRect& r : rects)
-            RetainedImage::fillPixels(pixels, r, colour);
+            Pixels::fill(pixels, r, colour);
         benchmark::ClobberMemory();
         colour ^= 0x00ffff00u;
     }
@@ -113,6 +132,7 @@ void BM_FillFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DragStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragAlong)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DropRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PileDraw)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include "packs/CardPack.h"
 #include "platform/Picture.h"
+#include "platform/qt/DeviceGeometry.h"
 #include "platform/qt/RetainedImage.h"
 #include "shell/game/GameSetup.h"
 #include "table/CardTracker.h"
@@ -28,7 +29,7 @@ float NotingSurface::height() const {
 
 void NotingSurface::paintPicture(const Picture& picture, float x, float y, float width,
                                  float height) {
-    const QRect target = RetainedImage::pictureRect(x, y, width, height, logicalSize_, ratio_);
+    const QRect target = DeviceGeometry::pictureRect(x, y, width, height, logicalSize_, ratio_);
     if (!target.isEmpty()) note(pictures, {picture.index, target.size()});
 }
 
@@ -71,7 +72,7 @@ void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backSt
         return;
     const qreal ratio = table.devicePixelRatio();
     PictureCache& cache = PictureCache::shared();
-    cache.keepOnlySizes(RetainedImage::pictureSizes(card->width, card->height, ratio));
+    cache.keepOnlySizes(DeviceGeometry::pictureSizes(card->width, card->height, ratio));
     // The window thread renders too; a few more threads are enough for a deck.
     const int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
     cache.renderAll(picturesOfGame(table.logicalSize(), ratio, size, backStyle, faceDir, dckType,

@@ -94,8 +94,8 @@ private:
         const float x2 = float(std::max(card.x1(), card.x2()) + reach);
         const float y2 = float(std::max(card.y1(), card.y2()) + reach);
         const QRect area =
-            RetainedImage::pictureRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1, surface.logicalSize(),
-                                       surface.devicePixelRatio())
+            DeviceGeometry::pictureRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1, surface.logicalSize(),
+                                        surface.devicePixelRatio())
                 .intersected(surface.image().rect());
         if (area.isEmpty()) return;
         surface.fillRect(x1, y1, x2, y2, probeA);

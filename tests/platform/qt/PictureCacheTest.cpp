@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "platform/Picture.h"
 #include "platform/PictureSurface.h"
+#include "platform/qt/DeviceGeometry.h"
 #include "platform/qt/RetainedImage.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(PictureCacheTest, ACardAnywhereIsShownAtOneOfItsFewSizes) {
     const QSize table(601, 401);
     for (const qreal ratio : {1.0, 2.0}) {
         const std::vector<QSize> sizes =
-            RetainedImage::pictureSizes(normalCard.width, normalCard.height, ratio);
+            DeviceGeometry::pictureSizes(normalCard.width, normalCard.height, ratio);
         std::vector<QSize> expected;
         for (const int w : {83, 84})
             for (const int h : {128, 129})
@@ -114,8 +115,8 @@ TEST(PictureCacheTest, ACardAnywhereIsShownAtOneOfItsFewSizes) {
         std::mt19937 random(7);
         std::uniform_real_distribution<float> x(-1500, 10500), y(-2500, 8500);
         for (int i = 0; i < 2000; ++i) {
-            const QRect shown = RetainedImage::pictureRect(x(random), y(random), normalCard.width,
-                                                           normalCard.height, table, ratio);
+            const QRect shown = DeviceGeometry::pictureRect(x(random), y(random), normalCard.width,
+                                                            normalCard.height, table, ratio);
             if (shown.isEmpty()) continue;
             EXPECT_NE(std::find(sizes.begin(), sizes.end(), shown.size()), sizes.end())
                 << shown.width() << "x" << shown.height() << " at ratio " << ratio;

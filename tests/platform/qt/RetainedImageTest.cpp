@@ -2,6 +2,8 @@
 #include "art/CardArt.h"
 #include "cards/Card.h"
 
+#include <QRegion>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -127,7 +129,11 @@ TEST_P(RetainedImageTest, HeldBackPaintingIsDoneAtOnceAndReportsOnlyWhatChanged)
     EXPECT_EQ(image.pixelColor(int(45 * r), int(45 * r)), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(int(40 * r), int(45 * r)), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(int(30 * r), int(30 * r)), back);
-    EXPECT_EQ(painted, (std::vector<QRect>{QRect(0, 0, 50, 50)}));
+    // The two squares apart, not the bounds of both.
+    QRegion reported;
+    for (const QRect& rect : painted)
+        reported += rect;
+    EXPECT_EQ(reported, QRegion(0, 0, 20, 20) + QRegion(40, 40, 10, 10));
 
     // The same paints again change nothing, so nothing is reported.
     painted.clear();
@@ -156,8 +162,8 @@ TEST_P(RetainedImageTest, ACardPartlyBeyondAnEdgeShowsThePartOfItsPictureOnTheSu
         c.setRankAndSuit(rank::king, suit::heart);
         c.setPosition(b.x, b.y);
         c.draw();
-        const QRect whole = RetainedImage::pictureRect(b.x, b.y, float(c.x2() - c.x1() + 1),
-                                                       float(c.y2() - c.y1() + 1), logical, r);
+        const QRect whole = DeviceGeometry::pictureRect(b.x, b.y, float(c.x2() - c.x1() + 1),
+                                                        float(c.y2() - c.y1() + 1), logical, r);
         ASSERT_EQ(whole.size(), QSize(qRound(83 * r), qRound(128 * r))) << b.edge;
         const QImage own = art::renderFace(rank::king, suit::heart, whole.size(), 1);
         const QImage& image = surface.image();

@@ -1,6 +1,7 @@
 #include "shell/windows/WindowTest.h"
 
 #include "cards/CardImages.h"
+#include "platform/qt/DeviceGeometry.h"
 #include "platform/qt/PictureBuilder.h"
 #include "platform/qt/PictureCache.h"
 #include "platform/qt/RetainedImage.h"
@@ -42,8 +43,8 @@ public:
     void clear() override { table_.clear(); }
     void paintPicture(const Picture& p, float x, float y, float w, float h) override {
         table_.paintPicture(p, x, y, w, h);
-        const QRect device =
-            RetainedImage::pictureRect(x, y, w, h, table_.logicalSize(), table_.devicePixelRatio());
+        const QRect device = DeviceGeometry::pictureRect(x, y, w, h, table_.logicalSize(),
+                                                         table_.devicePixelRatio());
         const Key key{p.index, device.size()};
         if (std::find(painted.begin(), painted.end(), key) == painted.end()) painted.push_back(key);
     }

@@ -1,0 +1,308 @@
+#include "platform/qt/HeldPainting.h"
+
+#include "platform/qt/Pixels.h"
+
+#include <algorithm>
+
+namespace {
+
+// QRect's own tests are not inlined; these run for every group against every area.
+bool meet(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+bool within(const QRect& inner, const QRect& outer) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+QRect common(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+QRect bounds(const QRect& a, const QRect& b) {
+    if (a.isEmpty()) return b;
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// The parts of `piece` outside `cover`, added to `out`: at most four rectangles.
+void addUncovered(const QRect& piece, const QRect& cover, std::vector<QRect>& out) {
+    if (!meet(piece, cover)) {
+        out.push_back(piece);
+        return;
+    }
+    const QRect both = common(piece, cover);
+    if (both.top() > piece.top())
+        out.emplace_back(piece.left(), piece.top(), piece.width(), both.top() - piece.top());
+    if (both.bottom() < piece.bottom())
+        out.emplace_back(piece.left(), both.bottom() + 1, piece.width(),
+                         piece.bottom() - both.bottom());
+    if (both.left() > piece.left())
+        out.emplace_back(piece.left(), both.top(), both.left() - piece.left(), both.height());
+    if (both.right() < piece.right())
+        out.emplace_back(both.right() + 1, both.top(), piece.right() - both.right(), both.height());
+}
+
+// Takes away from `parts` whatever `cover` covers.
+void subtract(std::vector<QRect>& parts, const QRect& cover, std::vector<QRect>& scratch) {
+    scratch.clear();
+    for (const QRect& part : parts)
+        addUncovered(part, cover, scratch);
+    parts.swap(scratch);
+}
+
+// Adds `piece` to what is covered, keeping the list short: rectangles it holds are dropped, and
+// it joins one it makes a rectangle with, as the cards of a row do.
+void cover(std::vector<QRect>& covered, const QRect& piece) {
+    QRect grown = piece;
+    std::erase_if(covered, [&](const QRect& c) {
+        if (within(c, grown)) return true;
+        const bool rows = c.top() == grown.top() && c.bottom() == grown.bottom() &&
+                          c.left() <= grown.right() + 1 && grown.left() <= c.right() + 1;
+        const bool columns = c.left() == grown.left() && c.right() == grown.right() &&
+                             c.top() <= grown.bottom() + 1 && grown.top() <= c.bottom() + 1;
+        if (!rows && !columns) return false;
+        grown = bounds(grown, c);
+        return true;
+    });
+    covered.push_back(grown);
+}
+
+// Rectangles that together cover the pixels of `areas`, none overlapping another. Past a few
+// dozen, their bounds instead: a table repainted whole has every group among them.
+std::vector<QRect> disjoint(const std::vector<QRect>& areas) {
+    constexpr std::size_t most = 64;
+    std::vector<QRect> parts, fresh, scratch;
+    for (const QRect& area : areas) {
+        if (std::any_of(parts.begin(), parts.end(),
+                        [&](const QRect& p) { return within(area, p); }))
+            continue;
+        fresh.assign(1, area);
+        for (const QRect& part : parts) {
+            if (!meet(part, area)) continue;
+            subtract(fresh, part, scratch);
+            if (fresh.empty()) break;
+        }
+        parts.insert(parts.end(), fresh.begin(), fresh.end());
+        if (parts.size() > most) {
+            QRect all;
+            for (const QRect& a : areas)
+                all = bounds(all, a);
+            return {all};
+        }
+    }
+    return parts;
+}
+
+// Gathers what changed into a few rectangles for the owner to show, each the bounds of parts
+// that lie close together.
+void gather(std::vector<QRect>& boxes, const QRect& part) {
+    constexpr int near = 8;
+    constexpr std::size_t most = 8;
+    for (QRect& box : boxes)
+        if (meet(box.adjusted(-near, -near, near, near), part)) {
+            box = bounds(box, part);
+            return;
+        }
+    if (boxes.size() < most) {
+        boxes.push_back(part);
+        return;
+    }
+    // The one it grows least.
+    auto growth = [&](const QRect& box) {
+        const QRect both = bounds(box, part);
+        return qint64(both.width()) * both.height() - qint64(box.width()) * box.height();
+    };
+    auto best = std::min_element(boxes.begin(), boxes.end(), [&](const QRect& a, const QRect& b) {
+        return growth(a) < growth(b);
+    });
+    *best = bounds(*best, part);
+}
+
+// How far apart, in groups, two paintings may fall out of step and still be matched up again.
+constexpr std::size_t lookAhead = 8;
+
+} // namespace
+
+void HeldPainting::dropHeld() {
+    held_.clear();
+    heldGroups_.clear();
+    pictures_.clear();
+}
+
+bool HeldPainting::colourUnder(const QRect& device, const QImage& image, QRgb& colour) const {
+    for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
+        if (!meet(it->device, device)) continue;
+        if (it->picture >= 0 || !within(device, it->device)) return false;
+        colour = it->colour;
+        return true;
+    }
+    return Pixels::uniform(image, device, colour);
+}
+
+bool HeldPainting::sameGroup(std::size_t shown, std::size_t now) const {
+    const Span a = shownGroups_[shown], b = heldGroups_[now];
+    return a.count == b.count &&
+           std::equal(shown_.begin() + a.first, shown_.begin() + a.first + a.count,
+                      held_.begin() + b.first);
+}
+
+std::vector<QRect> HeldPainting::pairUp(std::vector<Earlier>& earlier) const {
+    // Any pairs in the same order will do: between two paired groups lie the same groups, or
+    // groups added and taken away, so wherever none of those lies a pixel shows the same group
+    // as before. A pair missed only costs pixels worked out again.
+    std::vector<QRect> moved;
+    const std::size_t before = shownGroups_.size(), now = heldGroups_.size();
+    auto headShown = [&](std::size_t g) { return shown_[shownGroups_[g].first].device; };
+    auto headHeld = [&](std::size_t g) { return held_[heldGroups_[g].first].device; };
+    std::size_t i = 0, j = 0;
+    while (i < before && j < now) {
+        if (sameGroup(i, j)) {
+            earlier[j++] = {int(i++), true};
+            continue;
+        }
+        // The nearest place where the two agree again: groups added here, or taken away.
+        std::size_t added = 0, taken = 0;
+        for (std::size_t k = 1; k <= lookAhead && !added && !taken; ++k) {
+            if (j + k < now && sameGroup(i, j + k))
+                added = k;
+            else if (i + k < before && sameGroup(i + k, j))
+                taken = k;
+        }
+        if (added) {
+            for (; added > 0; --added)
+                moved.push_back(headHeld(j++));
+        } else if (taken) {
+            for (; taken > 0; --taken)
+                moved.push_back(headShown(i++));
+        } else if (headShown(i) == headHeld(j)) {
+            // The same place, painted otherwise.
+            earlier[j++] = {int(i++), false};
+        } else {
+            moved.push_back(headShown(i++));
+            moved.push_back(headHeld(j++));
+        }
+    }
+    for (; i < before; ++i)
+        moved.push_back(headShown(i));
+    for (; j < now; ++j)
+        moved.push_back(headHeld(j));
+    return moved;
+}
+
+bool HeldPainting::write(QImage& image, const Piece& piece, const QRect& part) const {
+    if (piece.picture < 0) return Pixels::fillWhereChanged(image, part, piece.colour);
+    const QRect source = part.translated(piece.from - piece.device.topLeft());
+    return Pixels::copyWhereChanged(image, part.topLeft(), pictures_[std::size_t(piece.picture)],
+                                    source);
+}
+
+bool HeldPainting::paintGroup(QImage& image, std::size_t group, const QRect& part) {
+    const Span span = heldGroups_[group];
+    if (span.count == 1) return write(image, held_[span.first], part);
+    // Its last piece first, down to its first, which covers what is left.
+    left_.assign(1, part);
+    bool changed = false;
+    for (std::size_t k = span.first + span.count; k-- > span.first && !left_.empty();) {
+        const QRect& device = held_[k].device;
+        if (!meet(part, device)) continue;
+        for (const QRect& r : left_)
+            if (meet(r, device)) changed = write(image, held_[k], common(r, device)) || changed;
+        subtract(left_, device, scratch_);
+    }
+    return changed;
+}
+
+std::vector<QRect> HeldPainting::paint(QImage& image) {
+    if (held_.empty()) return {};
+    const std::size_t groups = heldGroups_.size();
+    auto head = [&](std::size_t g) { return held_[heldGroups_[g].first].device; };
+    std::vector<Earlier> earlier(groups);
+    std::vector<QRect> fresh;
+    if (shownKnown_) {
+        fresh = disjoint(pairUp(earlier));
+    } else {
+        QRect all;
+        for (std::size_t g = 0; g < groups; ++g)
+            all = bounds(all, head(g));
+        fresh.assign(1, all);
+    }
+    QRect freshBounds;
+    for (const QRect& area : fresh)
+        freshBounds = bounds(freshBounds, area);
+
+    std::vector<QRect> changed, parts, scratch;
+    // Where groups were added or taken away, every pixel is worked out afresh, last painted
+    // first: each pixel takes the last group that covers it, and no other. An area is done once
+    // a group covers all of it. The groups a table holds overlap in few ways, so plain lists of
+    // rectangles beat regions.
+    std::vector<Span> freshSpans(groups);
+    std::vector<QRect> freshParts, covered, open = fresh;
+    QRect openBounds = freshBounds;
+    for (std::size_t g = groups; g-- > 0 && !open.empty();) {
+        const QRect device = head(g);
+        if (!meet(device, openBounds)) continue;
+        parts.clear();
+        bool closed = false;
+        for (const QRect& area : open)
+            if (meet(area, device)) {
+                parts.push_back(common(area, device));
+                closed = closed || within(area, device);
+            }
+        if (parts.empty()) continue;
+        // The latest covers first: they are the likeliest to hide the group.
+        for (auto c = covered.rbegin(); c != covered.rend() && !parts.empty(); ++c)
+            if (meet(*c, device)) subtract(parts, *c, scratch);
+        cover(covered, device);
+        freshSpans[g] = {std::uint32_t(freshParts.size()), std::uint32_t(parts.size())};
+        for (const QRect& part : parts) {
+            freshParts.push_back(part);
+            if (paintGroup(image, g, part)) gather(changed, part);
+        }
+        if (closed) {
+            std::erase_if(open, [&](const QRect& area) { return within(area, device); });
+            openBounds = QRect();
+            for (const QRect& area : open)
+                openBounds = bounds(openBounds, area);
+        }
+    }
+
+    // Elsewhere each group shows what it showed, painted afresh where it changed inside.
+    std::vector<Span> spans(groups);
+    std::vector<QRect> partsOf;
+    partsOf.reserve(shownParts_.size() + freshParts.size());
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::uint32_t first = std::uint32_t(partsOf.size());
+        if (earlier[g].group >= 0) {
+            const Span was = shownSpans_[std::size_t(earlier[g].group)];
+            for (std::uint32_t k = was.first; k < was.first + was.count; ++k) {
+                const QRect& shownPart = shownParts_[k];
+                parts.assign(1, shownPart);
+                if (meet(shownPart, freshBounds))
+                    for (const QRect& area : fresh) {
+                        if (!meet(area, shownPart)) continue;
+                        subtract(parts, area, scratch);
+                        if (parts.empty()) break;
+                    }
+                for (const QRect& part : parts) {
+                    partsOf.push_back(part);
+                    if (!earlier[g].same && paintGroup(image, g, part)) gather(changed, part);
+                }
+            }
+        }
+        const Span now = freshSpans[g];
+        partsOf.insert(partsOf.end(), freshParts.begin() + now.first,
+                       freshParts.begin() + now.first + now.count);
+        spans[g] = {first, std::uint32_t(partsOf.size()) - first};
+    }
+
+    shown_.swap(held_);
+    shownGroups_.swap(heldGroups_);
+    shownSpans_.swap(spans);
+    shownParts_.swap(partsOf);
+    held_.clear();
+    heldGroups_.clear();
+    pictures_.clear();
+    shownKnown_ = true;
+    return changed;
+}
