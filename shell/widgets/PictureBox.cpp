@@ -3,6 +3,7 @@
 #include "cards/CardCodes.h"
 #include "platform/PixelGrid.h"
 #include "platform/PointerButton.h"
+#include "platform/qt/DeviceGeometry.h"
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/PictureBoxAccessible.h"
 
@@ -71,6 +72,41 @@ Twips twipsOf(const QMouseEvent* event, const QWidget& box) {
     return {twipsOn(pointer.x(), corner.x(), ratio), twipsOn(pointer.y(), corner.y(), ratio)};
 }
 
+// The kept image shown pixel for pixel, the device pixel nearest to the inner `corner` (logical
+// pixels) showing its first. A widget's painter scales by the ratio, and a picture of more than
+// one device pixel a logical pixel goes through that scale the way a stretched picture goes,
+// pixel by pixel, except at a ratio of 2; with the scale undone it is copied row by row.
+void paintKept(QPainter& painter, const QImage& pixels, qreal ratio, const QRegion& area,
+               QPoint corner) {
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() <= QTransform::TxTranslate) {
+        const QPointF origin = toDevice.map(QPointF(0, 0));
+        const QPoint first(int(std::lround(origin.x() + corner.x() * ratio)),
+                           int(std::lround(origin.y() + corner.y() * ratio)));
+        for (const QRect& logical : area) {
+            const QRect source = DeviceGeometry::deviceRectOf(logical.translated(-corner), ratio)
+                                     .intersected(pixels.rect());
+            if (source.isEmpty()) continue;
+            // Clipped to the one rectangle: the region of several would have the toolkit copy
+            // the pixels span by span, spread over threads it wakes for the purpose.
+            const QRect target(first + source.topLeft(), source.size());
+            painter.setClipRect(QRectF(target).translated(-origin));
+            painter.drawImage(QPointF(target.topLeft()) - origin, pixels, source);
+        }
+        painter.restore();
+        return;
+    }
+    painter.restore();
+    for (const QRect& logical : area) {
+        const QRect inside = logical.translated(-corner);
+        const QRectF source(inside.x() * ratio, inside.y() * ratio, inside.width() * ratio,
+                            inside.height() * ratio);
+        painter.drawImage(QRectF(logical), pixels, source);
+    }
+}
+
 // Qt would show a plain widget as an empty pane; a picture box says what it is and what lies
 // in it.
 QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
@@ -125,18 +161,20 @@ void PictureBox::makeSurface() {
         QMetaObject::invokeMethod(
             this, [this] { surface_->flush(); }, Qt::QueuedConnection);
     });
-    // One update of the bounding rectangle instead of one per primitive: a drag step paints
-    // hundreds of them, and each update costs more than the fill it reports.
+    // Only what changed is shown again: a drag step changes a few rectangles, the card's and
+    // those of the cards it turns, which may lie far apart. Each update costs more than a small
+    // fill, so one that lies in what is asked for already is not asked again.
     surface_->setPaintedCallback([this](const QRect& logical) {
-        if (pending_.contains(logical)) return;
-        pending_ |= logical;
-        update(pending_.translated(contentsRect().topLeft()));
+        // (QRegion::contains says whether they overlap.)
+        if (QRegion(logical).subtracted(pending_).isEmpty()) return;
+        pending_ += logical;
+        update(logical.translated(contentsRect().topLeft()));
     });
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     // Everything asked for so far is in this paint.
-    pending_ = QRect();
+    pending_ = QRegion();
     RetainedImage& kept = surface();
     // Moving to a screen of another ratio keeps what was painted, rescaled until repainted,
     // which the surface's painter is told to do at once.
@@ -148,13 +186,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const qreal ratio = kept.devicePixelRatio();
     const QRect inside = contentsRect();
     QPainter painter(this);
-    for (const QRect& area : event->region()) {
-        const QRect logical = area.intersected(inside).translated(-inside.topLeft());
-        if (logical.isEmpty()) continue;
-        const QRectF source(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                            logical.height() * ratio);
-        painter.drawImage(QRectF(logical.translated(inside.topLeft())), pixels, source);
-    }
+    paintKept(painter, pixels, ratio, event->region() & inside, inside.topLeft());
     if (frameShape() == QFrame::WinPanel && frameShadow() == QFrame::Sunken)
         paintSunkenEdge(painter);
     else if (frameStyle() != QFrame::NoFrame)

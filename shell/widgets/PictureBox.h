@@ -90,7 +90,7 @@ private:
 
     std::unique_ptr<RetainedImage> surface_;
     // What was painted on the surface since the last paint event, in logical pixels.
-    QRect pending_;
+    QRegion pending_;
     QRegion focusMark_;
     QPalette::ColorRole backRole_ = QPalette::Button;
     QPalette::ColorRole foreRole_ = QPalette::ButtonText;

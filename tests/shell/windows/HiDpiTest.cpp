@@ -9,8 +9,8 @@
 #include "shell/windows/frmAbout.h"
 #include "support/DevicePixelTruth.h"
 
+#include <QBackingStore>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -118,6 +118,46 @@ TEST_F(HiDpiTest, ThePointerFindsTheCardShownOnEveryDevicePixel) {
     for (int y = 0; y < kept.height(); ++y)
         pointAt({strip, y});
     EXPECT_EQ(differing, 0) << first;
+}
+
+// What the window shows through a drag, as the screen has it after each move: only what a move
+// changed is painted again, in a few rectangles apart, and the screen ends up with every pixel
+// of the kept image.
+TEST_F(HiDpiTest, EveryMoveOfADragReachesTheScreenPixelForPixel) {
+    QWidget& window = MainMod::tableWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    control(window, "cmdExit").setFocus();
+    QCoreApplication::processEvents();
+    RetainedImage& surface = table->surface();
+    const QPointF inner = QPointF(table->mapTo(&window, table->contentsRect().topLeft())) * ratio;
+    const QPoint corner(int(std::lround(inner.x())), int(std::lround(inner.y())));
+    auto onScreen = [&] {
+        // The held painting, then the window's repaint of what it changed.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        // The window's own pixels, as the screen is given them.
+        QPaintDevice* device = window.backingStore()->paintDevice();
+        if (device->devType() != QInternal::Image) return false;
+        const QImage shown = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+        const QImage& kept = surface.image();
+        return shown.copy(QRect(corner, kept.size())) == kept.convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(onScreen()) << "dealt";
+    // A card of the first row carried over its neighbours and the second row, a few pixels a
+    // move, then back up to the left.
+    const QPoint from = pixelOf(3000, 1500);
+    QTest::mousePress(table, Qt::LeftButton, {}, from);
+    // The keyboard's mark would be shown over the table, which the press gave the focus.
+    control(window, "cmdExit").setFocus();
+    for (int step = 1; step <= 30; ++step) {
+        const QPoint to = from + (step <= 20 ? QPoint(3 * step, 2 * step)
+                                             : QPoint(60 - 5 * (step - 20), 40 - 4 * (step - 20)));
+        QTest::mouseMove(table, to);
+        ASSERT_TRUE(onScreen()) << "move " << step;
+    }
+    QTest::mouseRelease(table, Qt::LeftButton, {}, from + QPoint(10, 0));
+    EXPECT_TRUE(onScreen()) << "dropped";
 }
 
 // The table's sunken edge covers every device pixel of its frame in the edge's own colours.
