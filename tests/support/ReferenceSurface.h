@@ -40,9 +40,15 @@ public:
 
     void clear() override { fill(image_.rect(), back_); }
 
+    // At its own size wherever it lies, cut by the surface's edge.
     void paintPicture(const Picture& picture, float x, float y, float w, float h) override {
-        const QRect target = deviceRect(x, y, double(x) + w - 1, double(y) + h - 1);
-        if (target.isEmpty()) return;
+        auto device = [this](double twips, int after) {
+            return int(std::lround((std::floor(twips / twipsPerPixel) + after) * ratio_));
+        };
+        const QRect target(
+            QPoint(device(x, 0), device(y, 0)),
+            QPoint(device(double(x) + w - 1, 1) - 1, device(double(y) + h - 1, 1) - 1));
+        if (target.isEmpty() || !target.intersects(image_.rect())) return;
         const QImage pixels = rendered(picture.index, target.size());
         if (pixels.isNull()) return;
         QPainter p(&image_);

@@ -23,6 +23,7 @@ const QColor fore(0, 0, 0);
 testing::AssertionResult samePixels(const QImage& got, const QImage& want) {
     if (got.size() != want.size())
         return testing::AssertionFailure() << "size " << got.width() << "x" << got.height();
+    if (got == want) return testing::AssertionSuccess();
     int differing = 0;
     QPoint first;
     for (int y = 0; y < want.height(); ++y)
@@ -66,6 +67,60 @@ TEST_P(PixelEquivalenceTest, DealtTableDragStepAndDrop) {
 
     TableEvents::pointerReleased(tracker(), 4600, 3300);
     EXPECT_TRUE(alike()) << "drop on open table";
+}
+
+// A drag as a hand makes it, every frame of it: small moves over the neighbours and across the
+// rows, over a corner pile and the deck's edge, out past the margin and back, a card taken off
+// and put on a pile.
+TEST_P(PixelEquivalenceTest, EveryFrameOfADrag) {
+    MainMod::setUpGame(both, CardSize::Normal, 1, FaceDir::Up, DeckType::Double, SortOrder::Natural,
+                       false);
+    float x = 3000, y = 2500;
+    TableEvents::pointerPressed(tracker(), PointerButton::Left, x, y);
+    int frame = 0;
+    auto move = [&](float dx, float dy) {
+        x += dx, y += dy;
+        TableEvents::pointerMoved(tracker(), x, y);
+        return alike();
+    };
+    for (int step = 0; step < 40; ++step)
+        ASSERT_TRUE(move(90, 45)) << "frame " << frame++;
+    for (int step = 0; step < 30; ++step)
+        ASSERT_TRUE(move(-170, -60)) << "frame " << frame++;
+    for (const auto& [dx, dy] : {std::pair{-900.f, -900.f}, {20000.f, 0.f}, {-18000.f, 3000.f}})
+        ASSERT_TRUE(move(dx, dy)) << "frame " << frame++;
+    for (int step = 0; step < 12; ++step)
+        ASSERT_TRUE(move(7.5f, 3.75f)) << "frame " << frame++;
+    TableEvents::pointerReleased(tracker(), x, y);
+    ASSERT_TRUE(alike()) << "dropped";
+    // The top-left pile's card carried off it and dropped back on it.
+    TableEvents::pointerPressed(tracker(), PointerButton::Left, 150, 150);
+    for (int step = 0; step < 10; ++step)
+        ASSERT_TRUE(move(60, 30)) << "frame " << frame++;
+    TableEvents::pointerReleased(tracker(), 200, 200);
+    EXPECT_TRUE(alike()) << "put back";
+}
+
+// Every picture of the set at each card size, through the picture store, at places that fall
+// across the pixels in different ways.
+TEST_P(PixelEquivalenceTest, EveryPictureAtEverySize) {
+    int i = 0;
+    for (const CardSize size : {CardSize::Small, CardSize::Medium, CardSize::Normal})
+        for (int index = 1; index <= 57; ++index, ++i) {
+            Card c;
+            c.setAttributes(&both, size, FaceDir::Up, Visibility::Single,
+                            index > 53 ? index - 53 : 1);
+            if (index <= 52)
+                c.setRankAndSuit(2 + (index - 1) / 4, (index - 1) % 4);
+            else if (index == 53)
+                c.setAsJoker();
+            else
+                c.flip();
+            c.setPosition(float((i % 12) * 750) + 7.5f * float(i % 3),
+                          float((i / 12) * 390) + 3.3f * float(i % 5));
+            c.draw();
+        }
+    EXPECT_TRUE(alike());
 }
 
 TEST_P(PixelEquivalenceTest, PileOfTheWholeDeck) {
