@@ -143,6 +143,10 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (kept.devicePixelRatio() != devicePixelRatioF()) {
         kept.setDevicePixelRatio(devicePixelRatioF());
         emit ratioChanged();
+        // And the whole window once more: on Wayland the window's next paint after a change
+        // of scale goes into a fresh buffer that holds only what that paint draws, so a paint
+        // of the box alone would leave the rest of the window black.
+        window()->update();
     }
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
