@@ -1,6 +1,12 @@
 #include "shell/widgets/SpokenSlider.h"
 
+#include "shell/widgets/Legibility.h"
+
 #include <QAccessibleWidget>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 
 namespace {
 
@@ -119,4 +125,60 @@ void SpokenSlider::describePosition(const QString& words) {
     if (!slider) return;
     QAccessibleEvent focus(slider->renew(), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+namespace {
+
+// The style's tick marks alone, where it puts them and as it shapes them, on nothing.
+QImage tickMarks(const QSlider& slider, QStyleOptionSlider option) {
+    const qreal ratio = slider.devicePixelRatioF();
+    QImage marks(slider.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    marks.setDevicePixelRatio(ratio);
+    marks.fill(Qt::transparent);
+    option.subControls = QStyle::SC_SliderTickmarks;
+    QPainter painter(&marks);
+    slider.style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, &slider);
+    return marks;
+}
+
+// Whether the marks stand out from the window's colour as marks must: every pixel the style
+// paints whole, which is a mark's own colour, not a smoothed edge of one.
+bool standsOut(const QImage& marks, const QColor& window) {
+    bool any = false;
+    for (int y = 0; y < marks.height(); ++y) {
+        for (int x = 0; x < marks.width(); ++x) {
+            const QColor mark = marks.pixelColor(x, y);
+            if (mark.alpha() < 255) continue;
+            if (Legibility::contrast(mark, window) < Legibility::markContrast) return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+void SpokenSlider::paintEvent(QPaintEvent* event) {
+    if (tickPosition() == NoTicks || !Legibility::marksMustStandOut(*this)) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    QImage marks = tickMarks(*this, option);
+    if (standsOut(marks, palette().color(QPalette::Window))) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    // The same marks in a colour that stands out, under the groove and handle as the style has
+    // them.
+    {
+        QPainter tint(&marks);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRect(QPoint(0, 0), size()), Legibility::plainMarkColour(palette()));
+    }
+    QStylePainter painter(this);
+    painter.drawImage(QPointF(0, 0), marks);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    painter.drawComplexControl(QStyle::CC_Slider, option);
 }

@@ -12,4 +12,9 @@ public:
 
     // The words for the position now; said at once if the slider has the focus.
     void describePosition(const QString& words);
+
+protected:
+    // The style's tick marks, where they must stand out from the window and do not, drawn in a
+    // colour that does.
+    void paintEvent(QPaintEvent* event) override;
 };
