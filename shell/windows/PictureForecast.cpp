@@ -1,6 +1,7 @@
 #include "shell/windows/PictureForecast.h"
 
 #include "packs/CardPack.h"
+#include "packs/DeckMakeup.h"
 #include "platform/Picture.h"
 #include "platform/qt/RetainedImage.h"
 #include "shell/game/GameSetup.h"
@@ -66,8 +67,8 @@ void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backSt
     // Only for a game the options dialog can choose: the trial set-up would report any other
     // code, which the game's own set-up is to report, once.
     const CardDimensions* card = dimensionsOf(size);
-    if (!card || backStyle < 1 || backStyle > 4 || code(dckType) < 1 || code(dckType) > 8 ||
-        code(sortOrder) < 0 || code(sortOrder) > 5)
+    if (!card || backStyle < 1 || backStyle > 4 || !playable(dckType) || code(sortOrder) < 0 ||
+        code(sortOrder) > 5)
         return;
     const qreal ratio = table.devicePixelRatio();
     PictureCache& cache = PictureCache::shared();
