@@ -275,7 +275,7 @@ TEST_F(BadCodesTest, AGameSetUpWithABadCodeCanStillBePlayed) {
                          << row.message << " size " << code(row.size) << " deck " << code(row.type)
                          << " order " << code(row.order) << (inPile ? " in pile" : ""));
             messages.messages.clear();
-            MainMod::setUpGame(surface, row.size, 2, FaceDir::Up, row.type, row.order, inPile);
+            MainMod::setUpGame(surface, {row.size, 2, FaceDir::Up, row.type, row.order, inPile});
             // A bad size is reported by every card given it: the deck's, and each pile card.
             // A bad deck type by the rules and by the deck.
             const std::size_t reports = row.size != CardSize::Small &&
