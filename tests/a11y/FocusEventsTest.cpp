@@ -5,7 +5,7 @@
 // run on a private X screen with the bridge switched on (see desktop.py).
 
 #include "shell/widgets/PictureBox.h"
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

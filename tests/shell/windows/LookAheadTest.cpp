@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "cards/CardImages.h"
 #include "platform/qt/PictureBuilder.h"

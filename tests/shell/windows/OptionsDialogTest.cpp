@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "platform/qt/RetainedImage.h"
 #include "shell/widgets/SpaceWrappingLabel.h"
