@@ -9,6 +9,7 @@
 #include "shell/game/GameState.h"
 #include "shell/game/TableEvents.h"
 #include "support/CardNotation.h"
+#include "support/CornerPiles.h"
 #include "support/FixedRandom.h"
 #include "support/MessageRecorder.h"
 #include "support/Player.h"
@@ -181,7 +182,9 @@ TEST_F(BadCodesTest, RulesGivenABadDeckTypeKeepTheirLowestRankAndNeverAnnounceAW
     for (const Row& row : {Row{DeckType::Empty, DeckType{9}, 0, "No Rank"},
                            Row{DeckType::Empty, DeckType{-1}, 0, "No Rank"},
                            Row{DeckType::Deck36, DeckType{9}, rank::six, "Six"},
-                           Row{DeckType::Deck24, DeckType{-1}, rank::nine, "Nine"}}) {
+                           Row{DeckType::Deck24, DeckType{-1}, rank::nine, "Nine"},
+                           // The corner piles' own type holds no game.
+                           Row{DeckType::Deck32, DeckType::Empty, rank::seven, "Seven"}}) {
         SCOPED_TRACE(testing::Message() << code(row.bad) << " after " << code(row.before));
         PileAccepterSkellow rules;
         if (row.before != DeckType::Empty) rules.setDckType(row.before);
@@ -191,10 +194,7 @@ TEST_F(BadCodesTest, RulesGivenABadDeckTypeKeepTheirLowestRankAndNeverAnnounceAW
         EXPECT_EQ(rules.dckType(), row.bad);
         EXPECT_EQ(rules.lowestRank(), row.lowest);
 
-        MainMod::pileTopLeft = pack(DeckType::Empty);
-        MainMod::pileTopRight = pack(DeckType::Empty);
-        MainMod::pileBottomLeft = pack(DeckType::Empty);
-        MainMod::pileBottomRight = pack(DeckType::Empty);
+        newCornerPiles([this] { return pack(DeckType::Empty); });
         MainMod::pileTopLeft->placeAsPile(0, 0);
         const Card& pile = *tracker->cards().back();
 
