@@ -132,6 +132,27 @@ TEST_F(SpreadTableTest, RightPressTurnsACardOverAndNothingElse) {
     EXPECT_EQ(tableImage().copy(aceRect), faceUp.copy(aceRect));
 }
 
+// The window system hands on the second press of a double click as a double click of its own:
+// the table takes it as the press it is, and turns the card back or picks it up again.
+TEST_F(SpreadTableTest, TheSecondClickOfADoubleClickIsAPress) {
+    const auto ace = dealt(tracker(), "AS");
+    const QPoint at = pointAt("AS");
+    QTest::mouseClick(table, Qt::RightButton, {}, at);
+    ASSERT_EQ(ace->faceDir(), FaceDir::Down);
+    QTest::mouseDClick(table, Qt::RightButton, {}, at);
+    QTest::mouseRelease(table, Qt::RightButton, {}, at);
+    EXPECT_EQ(ace->faceDir(), FaceDir::Up) << "turned back by the second press";
+
+    QTest::mouseClick(table, Qt::LeftButton, {}, at);
+    hover(table, openTable);
+    ASSERT_EQ(currentCardLabel(), "None");
+    QTest::mouseDClick(table, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(tracker().moveInProg()) << "picked up by the second press";
+    EXPECT_EQ(currentCardLabel(), "Ace of Spades");
+    QTest::mouseRelease(table, Qt::LeftButton, {}, at);
+    EXPECT_FALSE(tracker().moveInProg());
+}
+
 TEST_F(SpreadTableTest, ADealtCardDraggedOntoACornerPileIsLaidThere) {
     const auto two = dealt(tracker(), "2D");
     const QPoint from = pointAt("2D");
