@@ -31,6 +31,17 @@ QRect pixelsOf(const VisibleArea::Rect& part) {
             QPoint(part.x2 / twipsPerPixel, part.y2 / twipsPerPixel)};
 }
 
+// One of the buttons along the window's foot, beside the current card, at `left` twips.
+template <typename Pressed>
+QPushButton* makeButton(frmSkellow* window, const char* name, const char* caption, int left,
+                        Pressed pressed) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), window);
+    button->setObjectName(QString::fromLatin1(name));
+    place(*button, left, 6240, 615, 375);
+    QObject::connect(button, &QPushButton::clicked, window, pressed);
+    return button;
+}
+
 } // namespace
 
 const char* const frmSkellow::helpText =
@@ -96,21 +107,10 @@ frmSkellow::frmSkellow(QWidget* parent)
     lblCurrentCardLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     alignBaselines(*lblCurrentCardLabel, *lblCurrentCard_);
 
-    auto* cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    place(*cmdExit, 8640, 6240, 615, 375);
+    auto* cmdExit = makeButton(this, "cmdExit", "E&xit", 8640, [] { MainMod::endProgram(); });
     cmdExit->setDefault(true);
-    connect(cmdExit, &QPushButton::clicked, this, [] { MainMod::endProgram(); });
-
-    auto* cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    place(*cmdHelp, 7920, 6240, 615, 375);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmSkellow::showHelp);
-
-    auto* cmdAbout = new QPushButton(QStringLiteral("&About"), this);
-    cmdAbout->setObjectName(QStringLiteral("cmdAbout"));
-    place(*cmdAbout, 7200, 6240, 615, 375);
-    connect(cmdAbout, &QPushButton::clicked, this, &frmSkellow::showAbout);
+    auto* cmdHelp = makeButton(this, "cmdHelp", "&Help", 7920, &frmSkellow::showHelp);
+    auto* cmdAbout = makeButton(this, "cmdAbout", "&About", 7200, &frmSkellow::showAbout);
 
     // The table comes first and has the focus; it never takes Enter, which presses Exit.
     setTabOrder(picTable_, cmdExit);

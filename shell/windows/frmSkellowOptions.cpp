@@ -146,10 +146,15 @@ QString sizeWord(CardSize size) {
     return QStringLiteral("normal");
 }
 
+// Play's choices, in the order the set-up takes them.
+void startGameWith(const GameChoices& c) {
+    MainMod::startGame(c.size, c.backStyle, c.faceDir, c.dckType, c.sortOrder, c.inPile);
+}
+
 } // namespace
 
 frmSkellowOptions::frmSkellowOptions(QWidget* parent)
-    : QDialog(parent), frameStyle_(new ClassicFrameStyle), startGame_(MainMod::startGame) {
+    : QDialog(parent), frameStyle_(new ClassicFrameStyle), startGame_(startGameWith) {
     // An ordinary window with the usual title-bar buttons, not a dialog box.
     setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Skellow Options"));
@@ -427,10 +432,13 @@ void frmSkellowOptions::paintEvent(QPaintEvent* event) {
 
 void frmSkellowOptions::lookAhead() {
     if (!paintedOnce_) return;
-    builder_->want(PictureForecast::picturesOfGame(
-        frmSkellow::tableGeometry().size(), devicePixelRatioF(), sizePreview_->size(),
-        backPreview_->backStyle(), chosenFaceDir_, chosenDckType_, chosenSortOrder_,
-        chosenInPile_));
+    builder_->want(PictureForecast::picturesOfGame(frmSkellow::tableGeometry().size(),
+                                                   devicePixelRatioF(), choices()));
+}
+
+GameChoices frmSkellowOptions::choices() const {
+    return {sizePreview_->size(), backPreview_->backStyle(), chosenFaceDir_,
+            chosenDckType_,       chosenSortOrder_,          chosenInPile_};
 }
 
 void frmSkellowOptions::play() {
@@ -439,8 +447,7 @@ void frmSkellowOptions::play() {
     hide();
     // Copies: the set-up closes this dialog.
     const StartGame start = startGame_;
-    start(sizePreview_->size(), backPreview_->backStyle(), chosenFaceDir_, chosenDckType_,
-          chosenSortOrder_, chosenInPile_);
+    start(choices());
 }
 
 void frmSkellowOptions::exit() {

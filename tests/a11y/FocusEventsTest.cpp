@@ -5,7 +5,8 @@
 // run on a private X screen with the bridge switched on (see desktop.py).
 
 #include "shell/widgets/PictureBox.h"
-#include "shell/windows/WindowTest.h"
+#include "support/KeyboardFocus.h"
+#include "support/WindowTest.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -52,20 +53,6 @@ public:
 private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
-
-void activate(QWidget& window) {
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Sends the key to whichever control has the focus and lets queued work run.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus) << "nothing has the focus";
-    QTest::keyClick(focus, key, modifiers);
-    QCoreApplication::processEvents();
-}
 
 class TableFocusTest : public TableWindowTest {
 protected:

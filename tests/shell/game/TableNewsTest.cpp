@@ -20,8 +20,8 @@ struct TableNewsTest : testing::Test {
     ~TableNewsTest() override { MainMod::resetGame(); }
 
     void setUp(bool inPile) {
-        MainMod::setUpGame(table, CardSize::Normal, 1, FaceDir::Up, DeckType::Standard,
-                           SortOrder::Natural, inPile);
+        MainMod::setUpGame(table, {CardSize::Normal, 1, FaceDir::Up, DeckType::Standard,
+                                   SortOrder::Natural, inPile});
         pointer.goHome();
     }
     // What the key did, as the table window words it.

@@ -27,7 +27,7 @@ struct TablePointerTest : testing::Test {
     ~TablePointerTest() override { MainMod::resetGame(); }
 
     void setUp(bool inPile, CardSize size = CardSize::Normal, DeckType deck = DeckType::Standard) {
-        MainMod::setUpGame(table, size, 1, FaceDir::Up, deck, SortOrder::Natural, inPile);
+        MainMod::setUpGame(table, {size, 1, FaceDir::Up, deck, SortOrder::Natural, inPile});
         keys.goHome();
     }
     CardTracker& tracker() { return *MainMod::tableTracker; }

@@ -1,4 +1,5 @@
-#include "shell/windows/WindowTest.h"
+#include "support/KeyboardFocus.h"
+#include "support/WindowTest.h"
 
 #include "shell/windows/frmAbout.h"
 
@@ -57,20 +58,6 @@ void expectSeen(QWidget& window, const std::vector<Expected>& table) {
 // after the button has been shown pressed).
 bool eventually(const std::function<bool()>& done) {
     return QTest::qWaitFor(done, 5000);
-}
-
-// The window given the keyboard, as the window system would when it is clicked.
-void activate(QWidget& window) {
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Sends the key to whichever control has the focus, as the keyboard would.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus) << "nothing has the focus";
-    QTest::keyClick(focus, key, modifiers);
 }
 
 class OptionsAccessibilityTest : public OptionsWindowTest {

@@ -3,7 +3,7 @@
 // from the cards and from the table it lies on, and a chosen option plainly differs from the
 // others.
 #include "shell/windows/Themes.h"
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/WrappingRadioButton.h"
