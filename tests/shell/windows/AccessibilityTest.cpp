@@ -248,8 +248,11 @@ TEST_F(TableAccessibilityTest, EveryControlHasItsNameAndRole) {
                            {"cmdHelp", "Help", A::Button},
                            {"cmdExit", "Exit", A::Button},
                        });
-    // A screen reader reads it whenever the table has the focus again, after every message: a
-    // short sentence that there are keys and where they are listed.
+    // The main window it is, though a dialog for Enter's sake: a screen reader reads a dialog's
+    // labels as its message each time it comes back to it.
+    EXPECT_EQ(seenOf(window), (Seen{"Skellow", A::Window, false}));
+    // A screen reader reads it as the table first has the focus: a short sentence that there
+    // are keys and where they are listed.
     const QString description = descriptionOf(control(window, "picTable"));
     EXPECT_TRUE(description.contains("keys")) << description.toStdString();
     EXPECT_TRUE(description.contains("man skellow")) << description.toStdString();
