@@ -352,16 +352,20 @@ TEST_F(OptionsFocusTest, TheFirstTabIntoAGroupTellsOfItsChosenOption) {
     EXPECT_EQ(heard.front().object, &named("optDeckStandardWithJokers"));
 }
 
+// A screen reader says a slider's value at each move, as a bare number, and nothing of a
+// slider that offers none: the slider offers none, and its position is told in words, as the
+// focus coming to a new child.
 TEST_F(OptionsFocusTest, TheSliderTellsItsPositionInWords) {
     auto& slider = control<QSlider>(dialog(), "sldBackDesign");
     slider.setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     Listening listening;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&slider);
+    EXPECT_FALSE(face->valueInterface());
     QAccessible::Id last = 0;
-    for (const auto& [key, words] : {std::pair(Qt::Key_Down, "Back design 2 of 4"),
-                                     std::pair(Qt::Key_End, "Back design 4 of 4"),
-                                     std::pair(Qt::Key_Up, "Back design 3 of 4")}) {
+    for (const auto& [key, words] :
+         {std::pair(Qt::Key_Down, "2 of 4"), std::pair(Qt::Key_End, "4 of 4"),
+          std::pair(Qt::Key_Up, "3 of 4")}) {
         heard.clear();
         press(key);
         ASSERT_EQ(heard.size(), 1u) << words;
@@ -369,9 +373,7 @@ TEST_F(OptionsFocusTest, TheSliderTellsItsPositionInWords) {
         EXPECT_EQ(heard.front().parent, face) << "a child of the slider";
         EXPECT_NE(heard.front().id, last) << "a new object, which a screen reader says";
         last = heard.front().id;
-        ASSERT_TRUE(face->valueInterface()) << "the slider keeps its value";
-        EXPECT_EQ(face->valueInterface()->currentValue().toInt(), slider.value());
-        EXPECT_EQ(face->text(QAccessible::Name), "Back design") << "the name stays";
+        EXPECT_EQ(face->text(QAccessible::Description), words) << "and the slider's description";
     }
 }
 

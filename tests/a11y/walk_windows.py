@@ -29,7 +29,8 @@ OPTIONS = {
     "Normal": ("radio button", None, True),
     "Card size preview: Ace of Spades, normal size": ("image", None, False),
     "Back Design": ("panel", None, False),
-    "Back design": ("slider", "Back design 1 of 4", False),
+    # Named by its frame, which a screen reader says as the focus comes into it.
+    "": ("slider", "1 of 4", False),
     "Back design 1 of 4": ("image", None, False),
     "Card Order": ("panel", None, False),
     "Natural": ("radio button", None, True),
