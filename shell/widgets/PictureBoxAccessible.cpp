@@ -51,7 +51,6 @@ public:
     // No longer a child of the box, nor anywhere on the screen: a reader that still holds it
     // tells a new object of the same name from it by where the two lie.
     void retire() { retired_ = true; }
-    bool retired() const { return retired_; }
 
 private:
     const PictureBoxAccessible& box_;
