@@ -73,8 +73,8 @@ TEST_P(PixelEquivalenceTest, DealtTableDragStepAndDrop) {
 // rows, over a corner pile and the deck's edge, out past the margin and back, a card taken off
 // and put on a pile.
 TEST_P(PixelEquivalenceTest, EveryFrameOfADrag) {
-    MainMod::setUpGame(both, CardSize::Normal, 1, FaceDir::Up, DeckType::Double, SortOrder::Natural,
-                       false);
+    MainMod::setUpGame(
+        both, {CardSize::Normal, 1, FaceDir::Up, DeckType::Double, SortOrder::Natural, false});
     float x = 3000, y = 2500;
     TableEvents::pointerPressed(tracker(), PointerButton::Left, x, y);
     int frame = 0;
