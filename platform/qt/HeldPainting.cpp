@@ -130,14 +130,21 @@ void HeldPainting::dropHeld() {
     pictures_.clear();
 }
 
-bool HeldPainting::colourUnder(const QRect& device, const QImage& image, QRgb& colour) const {
+HeldPainting::Under HeldPainting::under(const QRect& device, const QImage& image) const {
     for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
         if (!meet(it->device, device)) continue;
-        if (it->picture >= 0 || !within(device, it->device)) return false;
-        colour = it->colour;
-        return true;
+        if (it->picture < 0) {
+            if (!within(device, it->device)) return {};
+            return {true, it->colour, nullptr, 0};
+        }
+        const QImage& picture = pictures_[std::size_t(it->picture)];
+        if (it->device != device || it->from != QPoint(0, 0) || picture.size() != device.size())
+            return {};
+        return {true, 0, &picture, it->key};
     }
-    return Pixels::uniform(image, device, colour);
+    QRgb colour = 0;
+    if (!Pixels::uniform(image, device, colour)) return {};
+    return {true, colour, nullptr, 0};
 }
 
 bool HeldPainting::sameGroup(std::size_t shown, std::size_t now) const {

@@ -38,9 +38,17 @@ public:
     bool empty() const { return held_.empty(); }
     std::size_t size() const { return held_.size(); }
 
-    // What lies under `device` once the held painting is done, when all of it is one colour:
-    // the last held piece that reaches it decides, and with none the image's pixels do.
-    bool colourUnder(const QRect& device, const QImage& image, QRgb& colour) const;
+    // What lies under `device` once the held painting is done, when that is known whole: the
+    // last held piece that reaches it, if a fill over all of it or a picture over just it, and
+    // with none the image's pixels, if all one colour.
+    struct Under {
+        bool known = false;
+        QRgb colour = 0;
+        // The picture, valid until the painting is done, and its identity; else a colour.
+        const QImage* picture = nullptr;
+        qint64 key = 0;
+    };
+    Under under(const QRect& device, const QImage& image) const;
 
     // Paints what is held on the image, which shows what the last painting left unless
     // forget() was called since. Returns a few rectangles that hold every pixel it changed.

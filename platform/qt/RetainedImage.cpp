@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "platform/PixelGrid.h"
 #include "platform/qt/PictureCache.h"
+#include "platform/qt/Pixels.h"
 
 #include <QPen>
 
@@ -153,16 +154,21 @@ void RetainedImage::drawLine(float x1, float y1, float x2, float y2, Colour colo
         return;
     }
     auto centre = [this](float twips) { return (PixelGrid::logicalPixelOf(twips) + 0.5) * ratio_; };
+    const QPointF from(centre(x1), centre(y1)), to(centre(x2), centre(y2));
+    // An empty pile's cross, drawn again at every repaint of the table, from a stamp. Kept by
+    // where it lies on the image: a line drawn elsewhere does not come out quite the same, its
+    // edges worked out from other numbers.
+    const Stamps::Key key{Stamps::Shape::Line,
+                          {from.x(), from.y(), to.x(), to.y(), ratio_},
+                          band.size(),
+                          toRgb(colour),
+                          0,
+                          0};
+    if (whole_.contains(band) &&
+        stamp(key, band, [&](QPainter& p) { strokeLine(p, band, from, to, colour); }))
+        return;
     flush();
-    QPainter& p = painter();
-    p.save();
-    // Kept inside its band: the caps and the smoothing would otherwise darken the pixels
-    // around, again at every repaint, where nothing paints them back.
-    p.setClipRect(band);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(toQColor(colour), ratio_, Qt::SolidLine, Qt::SquareCap));
-    p.drawLine(QPointF(centre(x1), centre(y1)), QPointF(centre(x2), centre(y2)));
-    p.restore();
+    strokeLine(painter(), band, from, to, colour);
     notePainted(band);
 }
 
@@ -182,14 +188,53 @@ void RetainedImage::fillRect(float x1, float y1, float x2, float y2, Colour colo
     fillDevice(deviceRect(x1, y1, x2, y2), toRgb(colour));
 }
 
-void RetainedImage::strokeCircle(const QPointF& centre, qreal radius, Colour colour) {
-    QPainter& p = painter();
+void RetainedImage::strokeLine(QPainter& p, const QRect& band, const QPointF& from,
+                               const QPointF& to, Colour colour) const {
+    p.save();
+    // Kept inside its band: the caps and the smoothing would otherwise darken the pixels
+    // around, again at every repaint, where nothing paints them back.
+    p.setClipRect(band);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(toQColor(colour), ratio_, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(from, to);
+    p.restore();
+}
+
+void RetainedImage::strokeCircle(QPainter& p, const QPointF& centre, qreal radius,
+                                 Colour colour) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(toQColor(colour), ratio_));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, radius, radius);
     p.restore();
+}
+
+bool RetainedImage::stamp(Stamps::Key key, const QRect& block,
+                          const std::function<void(QPainter&)>& draw) {
+    const HeldPainting::Under under = held_.under(block, image_);
+    if (!under.known) return false;
+    key.under = under.colour;
+    key.underStamp = under.key;
+    const QImage* kept = stamps_.find(key);
+    if (!kept) {
+        // Drawn on the image itself, over what will lie under it there, and the pixels put back,
+        // so that it comes out as drawn in its place.
+        const QImage before = image_.copy(block);
+        if (under.picture)
+            Pixels::copyWhereChanged(image_, block.topLeft(), *under.picture,
+                                     under.picture->rect());
+        else
+            Pixels::fill(image_, block, under.colour);
+        QPainter p(&image_);
+        draw(p);
+        p.end();
+        kept = &stamps_.keep(key, image_.copy(block));
+        Pixels::copyWhereChanged(image_, block.topLeft(), before, before.rect());
+    }
+    holding();
+    held_.holdPicture(block, *kept, {0, 0});
+    return true;
 }
 
 void RetainedImage::drawCircle(float centreX, float centreY, float radius, Colour colour) {
@@ -205,22 +250,16 @@ void RetainedImage::drawCircle(float centreX, float centreY, float radius, Colou
     // The circle marks the centre of a card just filled in one colour, so it is mostly stamped
     // from the first one drawn at the same place within a pixel over the same colour.
     const QRect block = painted.adjusted(-1, -1, 1, 1);
-    QRgb under = 0;
-    if (!whole_.contains(block) || !held_.colourUnder(block, image_, under)) {
-        flush();
-        strokeCircle(centre, r, colour);
-        notePainted(painted);
+    const Stamps::Key key{Stamps::Shape::Circle,
+                          {centre.x() - block.left(), centre.y() - block.top(), r, ratio_, 0},
+                          block.size(),
+                          toRgb(colour),
+                          0,
+                          0};
+    if (whole_.contains(block) &&
+        stamp(key, block, [&](QPainter& p) { strokeCircle(p, centre, r, colour); }))
         return;
-    }
-    const CircleStamps::Key key{centre.x() - cx, centre.y() - cy, r, ratio_, toRgb(colour), under};
-    if (const QImage* stamp = stamps_.find(key)) {
-        holding();
-        held_.holdPicture(block, *stamp, {0, 0});
-        return;
-    }
     flush();
-    strokeCircle(centre, r, colour);
-    finishPainting();
-    stamps_.keep(key, image_.copy(block));
+    strokeCircle(painter(), centre, r, colour);
     notePainted(painted);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/PictureSurface.h"
-#include "platform/qt/CircleStamps.h"
 #include "platform/qt/DeviceGeometry.h"
 #include "platform/qt/HeldPainting.h"
+#include "platform/qt/Stamps.h"
 
 #include <QColor>
 #include <QImage>
@@ -72,7 +72,13 @@ private:
     void finishPainting();
     void fillDevice(const QRect& device, QRgb colour);
     void holding();
-    void strokeCircle(const QPointF& centre, qreal radius, Colour colour);
+    // Holds a smooth shape over `block` as a stamp: the one kept for the key, or else the shape
+    // drawn once into a block of its own over what will lie under it. False, and nothing held,
+    // when what lies under is not known whole.
+    bool stamp(Stamps::Key key, const QRect& block, const std::function<void(QPainter&)>& draw);
+    void strokeCircle(QPainter& painter, const QPointF& centre, qreal radius, Colour colour) const;
+    void strokeLine(QPainter& painter, const QRect& band, const QPointF& from, const QPointF& to,
+                    Colour colour) const;
     void notePainted(const QRect& device);
 
     QSize logicalSize_;
@@ -88,5 +94,5 @@ private:
     std::function<void(const QRect&)> painted_;
     std::function<void()> holding_;
     HeldPainting held_;
-    CircleStamps stamps_;
+    Stamps stamps_;
 };

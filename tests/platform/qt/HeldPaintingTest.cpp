@@ -185,8 +185,8 @@ TEST_F(HeldPaintingTest, RandomPaintingsEachALittleOffTheLast) {
     }
 }
 
-// The same pieces again change nothing and report nothing; what lies under a spot is the last
-// piece over it, when that is one fill over all of it.
+// The same pieces again change nothing and report nothing. What lies under a spot is known
+// when the last piece over it is one fill over all of it, or a picture over just it.
 TEST_F(HeldPaintingTest, TheSamePaintingAgainReportsNothing) {
     std::vector<Piece> pieces;
     addCard(pieces, QRect(10, 10, 50, 70), face, qRgb(255, 255, 0), false, true);
@@ -194,11 +194,26 @@ TEST_F(HeldPaintingTest, TheSamePaintingAgainReportsNothing) {
     hold(held, pieces);
     EXPECT_FALSE(held.paint(kept).empty());
     hold(held, pieces);
-    QRgb under = 0;
-    EXPECT_TRUE(held.colourUnder(QRect(12, 40, 4, 4), kept, under));
-    EXPECT_EQ(under, qRgb(255, 255, 0));
-    EXPECT_FALSE(held.colourUnder(QRect(50, 40, 4, 4), kept, under)) << "under the picture";
+    QImage stamp(5, 5, QImage::Format_RGB32);
+    stamp.fill(qRgb(1, 2, 3));
+    held.holdPicture(QRect(100, 80, 5, 5), stamp, {0, 0});
+    const HeldPainting::Under fill = held.under(QRect(12, 40, 4, 4), kept);
+    EXPECT_TRUE(fill.known);
+    EXPECT_EQ(fill.picture, nullptr);
+    EXPECT_EQ(fill.colour, qRgb(255, 255, 0));
+    EXPECT_FALSE(held.under(QRect(50, 40, 4, 4), kept).known) << "part of a picture";
+    EXPECT_FALSE(held.under(QRect(33, 43, 5, 5), kept).known) << "a mark cut from a picture";
+    const HeldPainting::Under whole = held.under(QRect(100, 80, 5, 5), kept);
+    EXPECT_TRUE(whole.known) << "a picture over just the spot";
+    ASSERT_NE(whole.picture, nullptr);
+    EXPECT_EQ(whole.key, stamp.cacheKey());
+    EXPECT_FALSE(held.paint(kept).empty()) << "the stamp is new";
+    hold(held, pieces);
+    held.holdPicture(QRect(100, 80, 5, 5), stamp, {0, 0});
     EXPECT_TRUE(held.paint(kept).empty());
+    // Nothing held: the image's own pixels, when all one colour.
+    EXPECT_TRUE(held.under(QRect(150, 100, 5, 5), kept).known);
+    EXPECT_FALSE(held.under(QRect(30, 30, 40, 40), kept).known);
 }
 
 } // namespace
