@@ -65,7 +65,11 @@ private:
 } // namespace
 
 QIcon programIcon() {
-    return QIcon(new ProgramIconEngine);
+    // One engine for every window, so that a size one window drew is there for the next: at a
+    // ratio of 3 the offered sizes are asked for three times as large, and each is drawn. Kept
+    // for the program's life, past the application's end.
+    static const QIcon* const icon = new QIcon(new ProgramIconEngine);
+    return *icon;
 }
 
 } // namespace art
