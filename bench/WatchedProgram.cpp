@@ -97,14 +97,26 @@ XImage* grab(Display* display, Window window) {
 } // namespace
 
 bool painted(Display* display, Window window) {
-    XImage* image = grab(display, window);
-    if (!image) return false;
-    const unsigned long first = XGetPixel(image, 0, 0);
-    bool more = false;
-    for (int y = 0; y < image->height && !more; ++y)
-        for (int x = 0; x < image->width && !more; ++x)
-            more = XGetPixel(image, x, y) != first;
-    XDestroyImage(image);
+    // Sixteen rows across it, which a label, a button or a card reaches: a whole window at a
+    // ratio of 3 is ten megabytes, which the X server would be busy handing over while the
+    // program waits to paint.
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.width < 1) return false;
+    constexpr int rows = 16;
+    bool seen = false, more = false;
+    unsigned long first = 0;
+    for (int r = 0; r < rows && !more; ++r) {
+        const int y = (2 * r + 1) * attributes.height / (2 * rows);
+        XImage* image =
+            XGetImage(display, window, 0, y, unsigned(attributes.width), 1, AllPlanes, ZPixmap);
+        if (!image) return false;
+        for (int x = 0; x < image->width && !more; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, 0);
+            if (!seen) first = pixel, seen = true;
+            more = pixel != first;
+        }
+        XDestroyImage(image);
+    }
     return more;
 }
 

@@ -24,7 +24,8 @@ pid_t launch(Display* display, char** command);
 // The process that owns the window, by the window's _NET_WM_PID; -1 if it names none.
 long pidOf(Display* display, Window window);
 
-// Whether the window shows more than one colour: painted, not just mapped.
+// Whether the window shows more than one colour along sixteen rows across it: painted, not
+// just mapped.
 bool painted(Display* display, Window window);
 // A hash of the window's pixels, to see whether they changed.
 unsigned long long pixelHash(Display* display, Window window);
