@@ -25,9 +25,13 @@ public:
     PictureBuilder(const PictureBuilder&) = delete;
     PictureBuilder& operator=(const PictureBuilder&) = delete;
 
-    // The pictures to build, in this order; replaces whatever was wished for before and is
-    // not built yet. Those the cache holds already are passed over.
-    void want(std::vector<PictureCache::Key> pictures);
+    // What is done on the builder's thread once the pictures are built, with the token that
+    // ending the builder stops.
+    using Then = std::function<void(std::stop_token ending)>;
+
+    // The pictures to build, in this order, then `then`; replaces whatever was wished for
+    // before and is not begun. Those the cache holds already are passed over.
+    void want(std::vector<PictureCache::Key> pictures, Then then = {});
 
 private:
     void run();
@@ -38,6 +42,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<PictureCache::Key> wanted_;
+    Then then_;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -28,6 +28,18 @@ public:
                   int border = 0);
     ~RetainedImage() override;
 
+    // What a surface is made with, to make one alike.
+    struct Look {
+        QSize logicalSize;
+        qreal ratio = 1;
+        QColor back, fore;
+        int border = 0;
+        bool operator==(const Look&) const = default;
+    };
+    explicit RetainedImage(const Look& look)
+        : RetainedImage(look.logicalSize, look.ratio, look.back, look.fore, look.border) {}
+    Look look() const { return {logicalSize_, ratio_, back_, fore_, border_}; }
+
     float width() const override;
     float height() const override;
     Colour backColor() const override;

@@ -152,9 +152,17 @@ QColor PictureBox::foreColour() const {
                                 Legibility::markContrast);
 }
 
+RetainedImage::Look PictureBox::surfaceLook() const {
+    return {contentsRect().size(), devicePixelRatioF(), backColour(), foreColour(), frameWidth()};
+}
+
 void PictureBox::makeSurface() {
-    surface_ = std::make_unique<RetainedImage>(contentsRect().size(), devicePixelRatioF(),
-                                               backColour(), foreColour(), frameWidth());
+    const RetainedImage::Look look = surfaceLook();
+    if (offered_ && offered_->look() == look)
+        surface_ = std::move(offered_);
+    else
+        surface_ = std::make_unique<RetainedImage>(look);
+    offered_.reset();
     // What the cards paint is held back until the event that painted it is over, then done at
     // once, each pixel by the last paint that covers it.
     surface_->setHoldingCallback([this] {

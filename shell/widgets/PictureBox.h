@@ -32,6 +32,14 @@ public:
     RetainedImage& surface();
     // The surface if it has been made, without making it.
     const RetainedImage* madeSurface() const { return surface_.get(); }
+    // What the surface is made with, as it stands: the size inside the frame, the ratio, the
+    // colours and the frame.
+    RetainedImage::Look surfaceLook() const;
+    // A surface painted ahead of need, taken as the surface when the box first makes one, if
+    // made as the box would make its own then; else let go.
+    void offerSurface(std::unique_ptr<RetainedImage> surface) {
+        if (!surface_) offered_ = std::move(surface);
+    }
     // Surface colours from the palette roles the window chooses.
     void setSurfaceColours(QPalette::ColorRole back, QPalette::ColorRole fore);
     // While the box has the focus, a ring is shown around `area` (logical pixels) over the
@@ -92,6 +100,7 @@ private:
     QRect focusMarkBounds() const;
 
     std::unique_ptr<RetainedImage> surface_;
+    std::unique_ptr<RetainedImage> offered_;
     // What was painted on the surface since the last paint event, in logical pixels.
     QRegion pending_;
     QRegion focusMark_;

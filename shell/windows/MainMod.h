@@ -1,9 +1,12 @@
 #pragma once
 
 #include "cards/CardCodes.h"
+#include "platform/qt/RetainedImage.h"
+#include "shell/game/GameChoices.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class frmSkellow;
 class frmSkellowOptions;
@@ -19,6 +22,9 @@ void Main();
 // for good.
 void startGame(CardSize size, std::int32_t backStyle, FaceDir faceDir, DeckType dckType,
                SortOrder sortOrder, bool inPile);
+// A table surface painted ahead as the set-up with these choices paints it, for the next
+// startGame to take if it is for the same choices and made as the table window's own would be.
+void offerTable(std::unique_ptr<RetainedImage> table, const GameChoices& choices);
 
 // The windows, each created (loaded) when first asked for.
 frmSkellowOptions& optionsWindow();

@@ -64,19 +64,62 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio,
     return anywhere;
 }
 
+namespace {
+
+// A game the options dialog can choose: a trial set-up would report any other code, which the
+// game's own set-up is to report, once.
+bool choosable(const GameChoices& choices) {
+    return dimensionsOf(choices.size) && choices.backStyle >= 1 && choices.backStyle <= 4 &&
+           playable(choices.dckType) && code(choices.sortOrder) >= 0 &&
+           code(choices.sortOrder) <= 5;
+}
+
+} // namespace
+
+void keepOnlyPicturesOf(const RetainedImage& table, const GameChoices& choices) {
+    if (const CardDimensions* card = dimensionsOf(choices.size))
+        PictureCache::shared().keepOnlySizes(
+            DeviceGeometry::pictureSizes(card->width, card->height, table.devicePixelRatio()));
+}
+
 void prepareTable(const RetainedImage& table, const GameChoices& choices) {
-    // Only for a game the options dialog can choose: the trial set-up would report any other
-    // code, which the game's own set-up is to report, once.
-    const CardDimensions* card = dimensionsOf(choices.size);
-    if (!card || choices.backStyle < 1 || choices.backStyle > 4 || !playable(choices.dckType) ||
-        code(choices.sortOrder) < 0 || code(choices.sortOrder) > 5)
-        return;
+    if (!choosable(choices)) return;
+    keepOnlyPicturesOf(table, choices);
     const qreal ratio = table.devicePixelRatio();
     PictureCache& cache = PictureCache::shared();
-    cache.keepOnlySizes(DeviceGeometry::pictureSizes(card->width, card->height, ratio));
     // The window thread renders too; a few more threads are enough for a deck.
     const int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
     cache.renderAll(picturesOfGame(table.logicalSize(), ratio, choices), helpers);
+}
+
+std::unique_ptr<RetainedImage> paintTable(const RetainedImage::Look& look,
+                                          const GameChoices& choices, std::stop_token ending) {
+    if (!choosable(choices) || choices.sortOrder == SortOrder::Shuffled) return nullptr;
+    auto table = std::make_unique<RetainedImage>(look);
+    std::shared_ptr<CardTracker> tracker;
+    std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
+    MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, *table, choices);
+    // Done only if it is still wanted: the pixels are most of the work.
+    if (ending.stop_requested()) return nullptr;
+    table->image();
+    return table;
+}
+
+void TableAhead::keep(const GameChoices& choices, std::unique_ptr<RetainedImage> table) {
+    const std::lock_guard lock(mutex_);
+    choices_ = choices;
+    table_ = std::move(table);
+}
+
+std::unique_ptr<RetainedImage> TableAhead::take(const GameChoices& choices) {
+    const std::lock_guard lock(mutex_);
+    if (!table_ || !(choices_ == choices)) return nullptr;
+    return std::move(table_);
+}
+
+bool TableAhead::holds(const GameChoices& choices) const {
+    const std::lock_guard lock(mutex_);
+    return table_ && choices_ == choices;
 }
 
 } // namespace PictureForecast

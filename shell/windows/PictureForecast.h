@@ -7,6 +7,10 @@
 
 #include <QSize>
 
+#include <memory>
+#include <mutex>
+#include <stop_token>
+
 #include <vector>
 
 // Which card pictures a game's set-up will paint, found by a trial run of the set-up on a
@@ -51,5 +55,28 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio,
 // game's cards cannot take there, and renders those its set-up will paint, on several threads
 // at once, so that the set-up finds them all.
 void prepareTable(const RetainedImage& table, const GameChoices& choices);
+// Only lets go of the pictures at sizes this game's cards cannot take on `table`.
+void keepOnlyPicturesOf(const RetainedImage& table, const GameChoices& choices);
+
+// A table surface made with `look` and painted as the game's set-up with these choices paints
+// it, for the set-up to find done: none for a shuffled deck, whose order is not known ahead,
+// nor for choices the options dialog cannot make, nor once `ending` is stopped. Any thread may
+// paint one.
+std::unique_ptr<RetainedImage> paintTable(const RetainedImage::Look& look,
+                                          const GameChoices& choices, std::stop_token ending = {});
+
+// A table painted ahead on one thread, handed to another.
+class TableAhead {
+public:
+    void keep(const GameChoices& choices, std::unique_ptr<RetainedImage> table);
+    // The table painted for these choices, if one is; it is taken.
+    std::unique_ptr<RetainedImage> take(const GameChoices& choices);
+    bool holds(const GameChoices& choices) const;
+
+private:
+    mutable std::mutex mutex_;
+    GameChoices choices_{};
+    std::unique_ptr<RetainedImage> table_;
+};
 
 } // namespace PictureForecast

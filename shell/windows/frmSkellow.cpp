@@ -87,14 +87,8 @@ frmSkellow::frmSkellow(QWidget* parent)
         QStringLiteral("Played with the mouse or the keys; the manual page, man skellow, lists "
                        "the keys."));
     picTable_->setFocusPolicy(Qt::StrongFocus);
-    // The surface is made at the widget's size, so the size comes before any card.
-    const QRect table = tableGeometry();
-    picTable_->move(table.topLeft());
-    picTable_->setFixedSize(table.size());
-    // A sunken edge where the table ends, drawn inside its laid-out size: the corner piles
-    // still fit just within it, and a card dragged to the edge goes under it.
-    picTable_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    picTable_->setSurfaceColours(QPalette::Button, QPalette::ButtonText);
+    picTable_->move(tableGeometry().topLeft());
+    shapeTable(*picTable_);
     connect(picTable_, &PictureBox::pointerPressed, this, &frmSkellow::tablePressed);
     connect(picTable_, &PictureBox::pointerMoved, this, &frmSkellow::tableMoved);
     connect(picTable_, &PictureBox::pointerReleased, this, &frmSkellow::tableReleased);
@@ -157,6 +151,23 @@ void frmSkellow::alignBaselines(QLabel& caption, QLabel& value) {
 
 QRect frmSkellow::tableGeometry() {
     return WindowLayout::twipsRect(240, 120, 9015, 6015);
+}
+
+void frmSkellow::shapeTable(PictureBox& table) {
+    // The surface is made at the widget's size, so the size comes before any card.
+    table.setFixedSize(tableGeometry().size());
+    // A sunken edge where the table ends, drawn inside its laid-out size: the corner piles
+    // still fit just within it, and a card dragged to the edge goes under it.
+    table.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    table.setSurfaceColours(QPalette::Button, QPalette::ButtonText);
+}
+
+RetainedImage::Look frmSkellow::tableSurfaceLook(qreal ratio) {
+    PictureBox like;
+    shapeTable(like);
+    RetainedImage::Look look = like.surfaceLook();
+    look.ratio = ratio;
+    return look;
 }
 
 void frmSkellow::showCurrentCard(const std::optional<std::string>& name) {

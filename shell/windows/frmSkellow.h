@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PointerButton.h"
+#include "platform/qt/RetainedImage.h"
 #include "shell/game/TableNews.h"
 
 #include <QDialog>
@@ -28,6 +29,8 @@ public:
     PictureBox& picTable() { return *picTable_; }
     // Where the table lies in the window, in logical pixels; its surface has that size.
     static QRect tableGeometry();
+    // What the table's surface is made with on a screen of this ratio, for one painted ahead.
+    static RetainedImage::Look tableSurfaceLook(qreal ratio);
 
     // A new game lies on the table: the keyboard pointer starts on its first card.
     void tableDealt();
@@ -44,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The table's size, edge and colours.
+    static void shapeTable(PictureBox& table);
     void tablePressed(PointerButton button, int buttons, bool shift, float x, float y);
     void tableMoved(int buttons, bool shift, float x, float y);
     void tableReleased(PointerButton button, int buttons, bool shift, float x, float y);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QWindow>
 
 #include <array>
 #include <vector>
@@ -416,6 +417,7 @@ void frmSkellowOptions::buildPreviewsAhead() {
     back.draw();
     builder_ = std::make_unique<PictureBuilder>();
     builder_->want(notes.pictures);
+    tableAhead_ = std::make_shared<PictureForecast::TableAhead>();
 }
 
 void frmSkellowOptions::paintEvent(QPaintEvent* event) {
@@ -425,13 +427,34 @@ void frmSkellowOptions::paintEvent(QPaintEvent* event) {
     if (!paintedOnce_) {
         paintedOnce_ = true;
         QMetaObject::invokeMethod(this, &frmSkellowOptions::lookAhead, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &frmSkellowOptions::loadBusyPointer, Qt::QueuedConnection);
     }
+}
+
+void frmSkellowOptions::loadBusyPointer() {
+    // The pointer is read from the desktop's theme the first time a window shows it, which at a
+    // large ratio took as long as the rest of Play: read now, for a window that is never shown.
+    QWindow unseen;
+    unseen.create();
+    unseen.setCursor(Qt::WaitCursor);
 }
 
 void frmSkellowOptions::lookAhead() {
     if (!paintedOnce_) return;
-    builder_->want(PictureForecast::picturesOfGame(frmSkellow::tableGeometry().size(),
-                                                   devicePixelRatioF(), choices()));
+    const GameChoices chosen = choices();
+    const qreal ratio = devicePixelRatioF();
+    // Then the table itself, painted as the set-up will paint it.
+    builder_->want(
+        PictureForecast::picturesOfGame(frmSkellow::tableGeometry().size(), ratio, chosen),
+        [ahead = tableAhead_, look = frmSkellow::tableSurfaceLook(ratio),
+         chosen](std::stop_token ending) {
+            if (auto table = PictureForecast::paintTable(look, chosen, ending))
+                ahead->keep(chosen, std::move(table));
+        });
+}
+
+bool frmSkellowOptions::tablePaintedAhead() const {
+    return tableAhead_->holds(choices());
 }
 
 GameChoices frmSkellowOptions::choices() const {
@@ -443,9 +466,11 @@ void frmSkellowOptions::play() {
     // What is still to build goes in the order the table paints it, on this thread.
     if (builder_) builder_->want({});
     hide();
+    const GameChoices chosen = choices();
+    if (auto table = tableAhead_->take(chosen)) MainMod::offerTable(std::move(table), chosen);
     // Copies: the set-up closes this dialog.
     const StartGame start = startGame_;
-    start(choices());
+    start(chosen);
 }
 
 void frmSkellowOptions::exit() {

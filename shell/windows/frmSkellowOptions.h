@@ -13,6 +13,9 @@
 class Card;
 class PictureBox;
 class PictureBuilder;
+namespace PictureForecast {
+class TableAhead;
+}
 class PictureSurface;
 class QLabel;
 class QPushButton;
@@ -39,6 +42,8 @@ public:
     bool chosenInPile() const { return chosenInPile_; }
     // The choices as they stand: the previews' size and back design, and the four kept here.
     GameChoices choices() const;
+    // Whether the table these choices make has been painted while the player chose.
+    bool tablePaintedAhead() const;
 
 public slots:
     // Esc presses Exit.
@@ -66,6 +71,8 @@ private:
     void deckTypeChosen(const QString& description, DeckType dckType);
     // Has the previews' pictures built on another thread while the controls are made.
     void buildPreviewsAhead();
+    // Makes the table window's busy pointer ready.
+    void loadBusyPointer();
     // Has the pictures the table will show with the choices as they stand built meanwhile.
     void lookAhead();
     void play();
@@ -93,6 +100,8 @@ private:
     // Builds the previews' pictures, then, from the first paint on, the table's, while the
     // player chooses.
     std::unique_ptr<PictureBuilder> builder_;
+    // The table painted meanwhile, for the choices as they stood, handed from the builder.
+    std::shared_ptr<PictureForecast::TableAhead> tableAhead_;
     // The look-ahead waits for the dialog's first paint.
     bool paintedOnce_ = false;
 };

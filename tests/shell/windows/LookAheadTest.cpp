@@ -250,3 +250,142 @@ TEST_F(OptionsWindowTest, BuildsTheTablesPicturesBeforePlay) {
 }
 
 } // namespace
+
+namespace {
+
+// The table painted ahead, for a game whose deal is known: the table the set-up paints on a
+// fresh surface, which the set-up, painting it again, finds with nothing left to change.
+class TableAheadTest : public WindowTest, public testing::WithParamInterface<Game> {};
+
+TEST_P(TableAheadTest, IsTheTableTheSetUpPaintsAndLeavesItNothingToDo) {
+    const Game g = GetParam();
+    // A ratio between whole ones, where the edges fall inside device pixels.
+    const RetainedImage::Look look = frmSkellow::tableSurfaceLook(1.5);
+    const std::unique_ptr<RetainedImage> ahead = PictureForecast::paintTable(look, g);
+    ASSERT_TRUE(ahead);
+    auto setUp = [&](RetainedImage& table) {
+        std::shared_ptr<CardTracker> tracker;
+        std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
+        MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, table, g);
+    };
+    RetainedImage fresh(look);
+    setUp(fresh);
+    EXPECT_TRUE(ahead->image() == fresh.image());
+    int changes = 0;
+    ahead->setPaintedCallback([&](const QRect&) { ++changes; });
+    setUp(*ahead);
+    EXPECT_TRUE(ahead->image() == fresh.image());
+    EXPECT_EQ(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, TableAheadTest,
+                         testing::Values(Game{CardSize::Normal, 1, FaceDir::Up, DeckType::Standard,
+                                              SortOrder::Natural, false},
+                                         Game{CardSize::Normal, 3, FaceDir::Up, DeckType::Double,
+                                              SortOrder::Natural, false},
+                                         Game{CardSize::Small, 2, FaceDir::Down, DeckType::Deck24,
+                                              SortOrder::RankSuitDescending, false},
+                                         Game{CardSize::Medium, 4, FaceDir::Up, DeckType::Pinochle,
+                                              SortOrder::SuitRankAscending, true}));
+
+TEST(TableAheadTest, NoneForADeckShuffledOrAGameTheDialogCannotChoose) {
+    const RetainedImage::Look look = frmSkellow::tableSurfaceLook(1);
+    EXPECT_FALSE(PictureForecast::paintTable(
+        look, {CardSize::Normal, 1, FaceDir::Up, DeckType::Standard, SortOrder::Shuffled, false}));
+    EXPECT_FALSE(PictureForecast::paintTable(
+        look, {CardSize(7), 1, FaceDir::Up, DeckType::Standard, SortOrder::Natural, false}));
+    std::stop_source ended;
+    ended.request_stop();
+    EXPECT_FALSE(PictureForecast::paintTable(
+        look, {CardSize::Normal, 1, FaceDir::Up, DeckType::Standard, SortOrder::Natural, false},
+        ended.get_token()));
+}
+
+TEST(TableAheadTest, IsHandedOverForItsOwnChoicesOnce) {
+    const Game standard{CardSize::Normal,   1,    FaceDir::Up, DeckType::Standard,
+                        SortOrder::Natural, false};
+    Game other = standard;
+    other.backStyle = 2;
+    PictureForecast::TableAhead ahead;
+    ahead.keep(standard, std::make_unique<RetainedImage>(frmSkellow::tableSurfaceLook(1)));
+    EXPECT_FALSE(ahead.take(other));
+    EXPECT_TRUE(ahead.holds(standard));
+    EXPECT_TRUE(ahead.take(standard));
+    EXPECT_FALSE(ahead.take(standard)) << "once";
+}
+
+// Play takes the table offered for its choices, made as its own would be, and no other.
+class OfferedTableTest : public WindowTest {
+protected:
+    const Game doubleDeck{CardSize::Normal,   3,    FaceDir::Up, DeckType::Double,
+                          SortOrder::Natural, false};
+
+    static void start(const Game& g) {
+        MainMod::startGame(g.size, g.backStyle, g.faceDir, g.dckType, g.sortOrder, g.inPile);
+    }
+    // The table a fresh surface shows once the set-up has painted it.
+    static QImage freshTable(const RetainedImage::Look& look, const Game& g) {
+        RetainedImage fresh(look);
+        std::shared_ptr<CardTracker> tracker;
+        std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
+        MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, fresh, g);
+        return fresh.image().copy();
+    }
+};
+
+TEST_F(OfferedTableTest, PlayTakesTheTableOfferedForItsChoices) {
+    const RetainedImage::Look look = frmSkellow::tableSurfaceLook(1);
+    auto ahead = PictureForecast::paintTable(look, doubleDeck);
+    const RetainedImage* offered = ahead.get();
+    MainMod::offerTable(std::move(ahead), doubleDeck);
+    start(doubleDeck);
+    RetainedImage& table = MainMod::tableWindow().picTable().surface();
+    EXPECT_EQ(&table, offered);
+    EXPECT_TRUE(table.image() == freshTable(look, doubleDeck));
+}
+
+TEST_F(OfferedTableTest, PlayLeavesATableForOtherChoices) {
+    // The double deck's third row would be left on the table of a single deck.
+    MainMod::offerTable(PictureForecast::paintTable(frmSkellow::tableSurfaceLook(1), doubleDeck),
+                        doubleDeck);
+    Game single = doubleDeck;
+    single.dckType = DeckType::Standard;
+    start(single);
+    RetainedImage& table = MainMod::tableWindow().picTable().surface();
+    EXPECT_TRUE(table.image() == freshTable(table.look(), single));
+}
+
+TEST_F(OfferedTableTest, PlayLeavesATableMadeForAScreenOfAnotherRatio) {
+    MainMod::offerTable(PictureForecast::paintTable(frmSkellow::tableSurfaceLook(2), doubleDeck),
+                        doubleDeck);
+    start(doubleDeck);
+    RetainedImage& table = MainMod::tableWindow().picTable().surface();
+    EXPECT_EQ(table.devicePixelRatio(), 1);
+    EXPECT_TRUE(table.image() == freshTable(table.look(), doubleDeck));
+}
+
+// The dialog paints the table while the player chooses, and Play shows that table.
+TEST_F(OptionsWindowTest, PlayShowsTheTablePaintedWhileThePlayerChose) {
+    dialog().setStartGame([](const GameChoices& c) {
+        MainMod::startGame(c.size, c.backStyle, c.faceDir, c.dckType, c.sortOrder, c.inPile);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    click(control(dialog(), "optDeckDouble"));
+    // A wait for the worker, however slow the machine, not a measure of its speed.
+    QDeadlineTimer deadline(60000);
+    while (!dialog().tablePaintedAhead() && !deadline.hasExpired())
+        QTest::qWait(10);
+    ASSERT_TRUE(dialog().tablePaintedAhead());
+    const GameChoices chosen = dialog().choices();
+    const RetainedImage::Look look = frmSkellow::tableSurfaceLook(dialog().devicePixelRatioF());
+    RetainedImage fresh(look);
+    std::shared_ptr<CardTracker> tracker;
+    std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
+    MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, fresh, chosen);
+    click(control(dialog(), "cmdPlay"));
+    RetainedImage& table = MainMod::tableWindow().picTable().surface();
+    EXPECT_TRUE(table.image() == fresh.image());
+    EXPECT_TRUE(PictureCache::shared().count() > 0);
+}
+
+} // namespace
