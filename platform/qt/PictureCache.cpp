@@ -83,6 +83,11 @@ void PictureCache::keepOnlySizes(const std::vector<QSize>& sizes) {
     });
 }
 
+void PictureCache::keepBuilt(int index, const QImage& image) {
+    const std::lock_guard lock(mutex_);
+    images_.emplace(keyOf(index, image.size()), image);
+}
+
 std::size_t PictureCache::count() const {
     const std::lock_guard lock(mutex_);
     return images_.size();

@@ -36,6 +36,8 @@ public:
     // card size takes on its table.
     void keepOnlySizes(const std::vector<QSize>& sizes);
     std::size_t count() const;
+    // Keeps a picture drawn when the program was built, unless one is kept already.
+    void keepBuilt(int index, const QImage& image);
 
     static PictureCache& shared();
 

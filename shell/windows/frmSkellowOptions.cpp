@@ -402,10 +402,9 @@ void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckT
     chosenDckType_ = dckType;
 }
 
-void frmSkellowOptions::buildPreviewsAhead() {
-    // The two pictures Load draws, found as Load finds them; they are built while the controls
-    // are made, and Load waits for any still in hand.
-    PictureForecast::NotingSurface notes(previewRect().size(), devicePixelRatioF());
+std::vector<PictureCache::Key> frmSkellowOptions::previewPictures(qreal ratio) {
+    // Found as Load finds them.
+    PictureForecast::NotingSurface notes(previewRect().size(), ratio);
     Card ace;
     ace.setAttributes(&notes, CardSize::Normal, FaceDir::Up, Visibility::Single, 1);
     ace.setRankAndSuit(rank::ace, suit::spade);
@@ -415,8 +414,18 @@ void frmSkellowOptions::buildPreviewsAhead() {
     back.setAttributes(&notes, CardSize::Normal, FaceDir::Down, Visibility::Single, 1);
     centrePreview(back, notes);
     back.draw();
+    return notes.pictures;
+}
+
+void frmSkellowOptions::buildPreviewsAhead() {
+    // The two pictures Load draws are built while the controls are made, unless the program
+    // has them from when it was built, and Load waits for any still in hand. No thread starts
+    // for pictures kept already.
+    std::vector<PictureCache::Key> missing;
+    for (const PictureCache::Key& key : previewPictures(devicePixelRatioF()))
+        if (!PictureCache::shared().holds(key.index, key.devicePixels)) missing.push_back(key);
     builder_ = std::make_unique<PictureBuilder>();
-    builder_->want(notes.pictures);
+    if (!missing.empty()) builder_->want(missing);
     tableAhead_ = std::make_shared<PictureForecast::TableAhead>();
 }
 

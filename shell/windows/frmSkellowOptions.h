@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardCodes.h"
+#include "platform/qt/PictureCache.h"
 #include "shell/game/GameChoices.h"
 
 #include <QDialog>
@@ -44,6 +45,8 @@ public:
     GameChoices choices() const;
     // Whether the table these choices make has been painted while the player chose.
     bool tablePaintedAhead() const;
+    // The two pictures Load draws on the previews on a screen of this ratio.
+    static std::vector<PictureCache::Key> previewPictures(qreal ratio);
 
 public slots:
     // Esc presses Exit.

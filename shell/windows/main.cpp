@@ -2,6 +2,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/QtMessageBox.h"
 #include "shell/game/GameState.h"
+#include "shell/windows/BuiltPreviews.h"
 #include "shell/windows/FontConfigReader.h"
 #include "shell/windows/MainMod.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // While the first window is made, not while Qt loads its platform, which it would slow.
     const FontConfigReader fonts;
+    BuiltPreviews::keep();
     QApplication::setApplicationName(QString::fromLatin1(programTitle));
     QApplication::setWindowIcon(art::programIcon());
     QGuiApplication::setDesktopFileName(
