@@ -57,15 +57,27 @@ QRect deviceRect(double x1, double y1, double x2, double y2, QSize logicalSize, 
 Grid::Grid(QSize logicalSize, qreal ratio)
     : xs_(edgesOf(logicalSize.width(), ratio)), ys_(edgesOf(logicalSize.height(), ratio)) {}
 
+namespace {
+
+// The logical pixel holding the twip, kept just outside the surface: for a whole number of
+// twips, as a card's corners are, without dividing in floating point.
+int logicalAt(double twips, int extent) {
+    if (twips >= 0 && twips < 1e6 && double(int(twips)) == twips)
+        return std::min(int(twips) / int(twipsPerPixel), extent + 1);
+    return int(logicalNear(twips, extent));
+}
+
+} // namespace
+
 QRect Grid::deviceRect(double x1, double y1, double x2, double y2) const {
     const int width = int(xs_.size()) - 4, height = int(ys_.size()) - 4;
-    auto edge = [](const std::vector<int>& edges, double logical) {
-        return edges[std::size_t(int(logical) + 1)];
+    auto edge = [](const std::vector<int>& edges, int logical) {
+        return edges[std::size_t(logical + 1)];
     };
-    const int left = edge(xs_, logicalNear(std::min(x1, x2), width));
-    const int right = edge(xs_, logicalNear(std::max(x1, x2), width) + 1);
-    const int top = edge(ys_, logicalNear(std::min(y1, y2), height));
-    const int bottom = edge(ys_, logicalNear(std::max(y1, y2), height) + 1);
+    const int left = edge(xs_, logicalAt(std::min(x1, x2), width));
+    const int right = edge(xs_, logicalAt(std::max(x1, x2), width) + 1);
+    const int top = edge(ys_, logicalAt(std::min(y1, y2), height));
+    const int bottom = edge(ys_, logicalAt(std::max(y1, y2), height) + 1);
     return QRect(left, top, right - left, bottom - top);
 }
 

@@ -68,11 +68,13 @@ void cover(std::vector<QRect>& covered, const QRect& piece) {
     covered.push_back(grown);
 }
 
-// Rectangles that together cover the pixels of `areas`, none overlapping another. Past a few
-// dozen, their bounds instead: a table repainted whole has every group among them.
-std::vector<QRect> disjoint(const std::vector<QRect>& areas) {
+// Rectangles that together cover the pixels of `areas`, none overlapping another, into
+// `parts`. Past a few dozen, their bounds instead, and false: a table repainted whole has every
+// group among them.
+bool disjoint(const std::vector<QRect>& areas, std::vector<QRect>& parts, std::vector<QRect>& fresh,
+              std::vector<QRect>& scratch) {
     constexpr std::size_t most = 64;
-    std::vector<QRect> parts, fresh, scratch;
+    parts.clear();
     for (const QRect& area : areas) {
         if (std::any_of(parts.begin(), parts.end(),
                         [&](const QRect& p) { return within(area, p); }))
@@ -88,10 +90,11 @@ std::vector<QRect> disjoint(const std::vector<QRect>& areas) {
             QRect all;
             for (const QRect& a : areas)
                 all = bounds(all, a);
-            return {all};
+            parts.assign(1, all);
+            return false;
         }
     }
-    return parts;
+    return true;
 }
 
 // Gathers what changed into a few rectangles for the owner to show, each the bounds of parts
@@ -154,11 +157,12 @@ bool HeldPainting::sameGroup(std::size_t shown, std::size_t now) const {
                       held_.begin() + b.first);
 }
 
-std::vector<QRect> HeldPainting::pairUp(std::vector<Earlier>& earlier) const {
+void HeldPainting::pairUp(std::vector<QRect>& moved) {
     // Any pairs in the same order will do: between two paired groups lie the same groups, or
     // groups added and taken away, so wherever none of those lies a pixel shows the same group
     // as before. A pair missed only costs pixels worked out again.
-    std::vector<QRect> moved;
+    std::vector<Earlier>& earlier = earlier_;
+    moved.clear();
     const std::size_t before = shownGroups_.size(), now = heldGroups_.size();
     auto headShown = [&](std::size_t g) { return shown_[shownGroups_[g].first].device; };
     auto headHeld = [&](std::size_t g) { return held_[heldGroups_[g].first].device; };
@@ -194,14 +198,20 @@ std::vector<QRect> HeldPainting::pairUp(std::vector<Earlier>& earlier) const {
         moved.push_back(headShown(i));
     for (; j < now; ++j)
         moved.push_back(headHeld(j));
-    return moved;
 }
 
 bool HeldPainting::write(QImage& image, const Piece& piece, const QRect& part) const {
-    if (piece.picture < 0) return Pixels::fillWhereChanged(image, part, piece.colour);
     const QRect source = part.translated(piece.from - piece.device.topLeft());
-    return Pixels::copyWhereChanged(image, part.topLeft(), pictures_[std::size_t(piece.picture)],
-                                    source);
+    const QImage* picture = piece.picture < 0 ? nullptr : &pictures_[std::size_t(piece.picture)];
+    if (writeBlind_) {
+        if (picture)
+            Pixels::copy(image, part.topLeft(), *picture, source);
+        else
+            Pixels::fill(image, part, piece.colour);
+        return true;
+    }
+    if (picture) return Pixels::copyWhereChanged(image, part.topLeft(), *picture, source);
+    return Pixels::fillWhereChanged(image, part, piece.colour);
 }
 
 bool HeldPainting::paintGroup(QImage& image, std::size_t group, const QRect& part) {
@@ -220,96 +230,106 @@ bool HeldPainting::paintGroup(QImage& image, std::size_t group, const QRect& par
     return changed;
 }
 
-std::vector<QRect> HeldPainting::paint(QImage& image) {
-    if (held_.empty()) return {};
+const std::vector<QRect>& HeldPainting::paint(QImage& image) {
+    changed_.clear();
+    if (held_.empty()) return changed_;
     const std::size_t groups = heldGroups_.size();
-    auto head = [&](std::size_t g) { return held_[heldGroups_[g].first].device; };
-    std::vector<Earlier> earlier(groups);
-    std::vector<QRect> fresh;
+    earlier_.assign(groups, {});
+    // Where a few groups were added or taken away the pixels they cover mostly change, and
+    // are written without a look; where everything is worked out afresh, only those that
+    // change are written, so that only they are shown again.
+    writeBlind_ = false;
     if (shownKnown_) {
-        fresh = disjoint(pairUp(earlier));
+        pairUp(moved_);
+        writeBlind_ = disjoint(moved_, fresh_, parts_, scratch_);
     } else {
         QRect all;
-        for (std::size_t g = 0; g < groups; ++g)
-            all = bounds(all, head(g));
-        fresh.assign(1, all);
+        for (const Span& group : heldGroups_)
+            all = bounds(all, held_[group.first].device);
+        fresh_.assign(1, all);
     }
-    QRect freshBounds;
-    for (const QRect& area : fresh)
-        freshBounds = bounds(freshBounds, area);
-
-    std::vector<QRect> changed, parts, scratch;
-    // Where groups were added or taken away, every pixel is worked out afresh, last painted
-    // first: each pixel takes the last group that covers it, and no other. An area is done once
-    // a group covers all of it. The groups a table holds overlap in few ways, so plain lists of
-    // rectangles beat regions.
-    std::vector<Span> freshSpans(groups);
-    std::vector<QRect> freshParts, covered, open = fresh;
-    QRect openBounds = freshBounds;
-    for (std::size_t g = groups; g-- > 0 && !open.empty();) {
-        const QRect device = head(g);
-        if (!meet(device, openBounds)) continue;
-        parts.clear();
-        bool closed = false;
-        for (const QRect& area : open)
-            if (meet(area, device)) {
-                parts.push_back(common(area, device));
-                closed = closed || within(area, device);
-            }
-        if (parts.empty()) continue;
-        // The latest covers first: they are the likeliest to hide the group.
-        for (auto c = covered.rbegin(); c != covered.rend() && !parts.empty(); ++c)
-            if (meet(*c, device)) subtract(parts, *c, scratch);
-        cover(covered, device);
-        freshSpans[g] = {std::uint32_t(freshParts.size()), std::uint32_t(parts.size())};
-        for (const QRect& part : parts) {
-            freshParts.push_back(part);
-            if (paintGroup(image, g, part)) gather(changed, part);
-        }
-        if (closed) {
-            std::erase_if(open, [&](const QRect& area) { return within(area, device); });
-            openBounds = QRect();
-            for (const QRect& area : open)
-                openBounds = bounds(openBounds, area);
-        }
-    }
-
-    // Elsewhere each group shows what it showed, painted afresh where it changed inside.
-    std::vector<Span> spans(groups);
-    std::vector<QRect> partsOf;
-    partsOf.reserve(shownParts_.size() + freshParts.size());
-    for (std::size_t g = 0; g < groups; ++g) {
-        const std::uint32_t first = std::uint32_t(partsOf.size());
-        if (earlier[g].group >= 0) {
-            const Span was = shownSpans_[std::size_t(earlier[g].group)];
-            for (std::uint32_t k = was.first; k < was.first + was.count; ++k) {
-                const QRect& shownPart = shownParts_[k];
-                parts.assign(1, shownPart);
-                if (meet(shownPart, freshBounds))
-                    for (const QRect& area : fresh) {
-                        if (!meet(area, shownPart)) continue;
-                        subtract(parts, area, scratch);
-                        if (parts.empty()) break;
-                    }
-                for (const QRect& part : parts) {
-                    partsOf.push_back(part);
-                    if (!earlier[g].same && paintGroup(image, g, part)) gather(changed, part);
-                }
-            }
-        }
-        const Span now = freshSpans[g];
-        partsOf.insert(partsOf.end(), freshParts.begin() + now.first,
-                       freshParts.begin() + now.first + now.count);
-        spans[g] = {first, std::uint32_t(partsOf.size()) - first};
-    }
-
+    freshBounds_ = QRect();
+    for (const QRect& area : fresh_)
+        freshBounds_ = bounds(freshBounds_, area);
+    paintFresh(image);
+    paintShown(image);
     shown_.swap(held_);
     shownGroups_.swap(heldGroups_);
-    shownSpans_.swap(spans);
-    shownParts_.swap(partsOf);
+    shownSpans_.swap(spans_);
+    shownParts_.swap(partsOf_);
     held_.clear();
     heldGroups_.clear();
     pictures_.clear();
     shownKnown_ = true;
-    return changed;
+    return changed_;
+}
+
+void HeldPainting::paintFresh(QImage& image) {
+    // Last painted first: each pixel takes the last group that covers it, and no other. An
+    // area is done once a group covers all of it. The groups a table holds overlap in few ways,
+    // so plain lists of rectangles beat regions.
+    const std::size_t groups = heldGroups_.size();
+    freshSpans_.assign(groups, {});
+    freshParts_.clear();
+    covered_.clear();
+    open_ = fresh_;
+    QRect openBounds = freshBounds_;
+    for (std::size_t g = groups; g-- > 0 && !open_.empty();) {
+        const QRect device = held_[heldGroups_[g].first].device;
+        if (!meet(device, openBounds)) continue;
+        parts_.clear();
+        bool closed = false;
+        for (const QRect& area : open_)
+            if (meet(area, device)) {
+                parts_.push_back(common(area, device));
+                closed = closed || within(area, device);
+            }
+        if (parts_.empty()) continue;
+        // The latest covers first: they are the likeliest to hide the group.
+        for (auto c = covered_.rbegin(); c != covered_.rend() && !parts_.empty(); ++c)
+            if (meet(*c, device)) subtract(parts_, *c, scratch_);
+        cover(covered_, device);
+        freshSpans_[g] = {std::uint32_t(freshParts_.size()), std::uint32_t(parts_.size())};
+        for (const QRect& part : parts_) {
+            freshParts_.push_back(part);
+            if (paintGroup(image, g, part)) gather(changed_, part);
+        }
+        if (closed) {
+            std::erase_if(open_, [&](const QRect& area) { return within(area, device); });
+            openBounds = QRect();
+            for (const QRect& area : open_)
+                openBounds = bounds(openBounds, area);
+        }
+    }
+}
+
+void HeldPainting::paintShown(QImage& image) {
+    const std::size_t groups = heldGroups_.size();
+    spans_.assign(groups, {});
+    partsOf_.clear();
+    partsOf_.reserve(shownParts_.size() + freshParts_.size());
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::uint32_t first = std::uint32_t(partsOf_.size());
+        if (earlier_[g].group >= 0) {
+            const Span was = shownSpans_[std::size_t(earlier_[g].group)];
+            for (std::uint32_t k = was.first; k < was.first + was.count; ++k) {
+                const QRect& shownPart = shownParts_[k];
+                rest_.assign(1, shownPart);
+                if (meet(shownPart, freshBounds_))
+                    for (const QRect& area : fresh_) {
+                        if (!meet(area, shownPart)) continue;
+                        subtract(rest_, area, scratch_);
+                        if (rest_.empty()) break;
+                    }
+                for (const QRect& part : rest_) {
+                    partsOf_.push_back(part);
+                    if (!earlier_[g].same && paintGroup(image, g, part)) gather(changed_, part);
+                }
+            }
+        }
+        const Span now = freshSpans_[g];
+        partsOf_.insert(partsOf_.end(), freshParts_.begin() + now.first,
+                        freshParts_.begin() + now.first + now.count);
+        spans_[g] = {first, std::uint32_t(partsOf_.size()) - first};
+    }
 }

@@ -51,8 +51,9 @@ public:
     Under under(const QRect& device, const QImage& image) const;
 
     // Paints what is held on the image, which shows what the last painting left unless
-    // forget() was called since. Returns a few rectangles that hold every pixel it changed.
-    std::vector<QRect> paint(QImage& image);
+    // forget() was called since. Returns a few rectangles that hold every pixel it changed,
+    // good until the next painting.
+    const std::vector<QRect>& paint(QImage& image);
     // The image was painted by other means since the last painting: the next one works out
     // every pixel its pieces cover.
     void forget() { shownKnown_ = false; }
@@ -96,13 +97,17 @@ private:
     }
     // Whatever a fill of the whole image covers is gone.
     void dropHeld();
-    // Matches the groups held now with those shown, in order; returns the rectangles of those
-    // added and taken away.
-    std::vector<QRect> pairUp(std::vector<Earlier>& earlier) const;
+    // Matches the groups held now with those shown, in order, into earlier_; gives the
+    // rectangles of those added and taken away.
+    void pairUp(std::vector<QRect>& moved);
     bool sameGroup(std::size_t shown, std::size_t now) const;
     // Writes the group's pixels inside `part`, which its first piece covers; whether any
     // changed.
     bool paintGroup(QImage& image, std::size_t group, const QRect& part);
+    // Works out afresh every pixel of the fresh areas, and the parts each group shows there.
+    void paintFresh(QImage& image);
+    // Elsewhere each group shows what it showed, painted afresh where it changed inside.
+    void paintShown(QImage& image);
     bool write(QImage& image, const Piece& piece, const QRect& part) const;
 
     std::vector<Piece> held_;
@@ -114,6 +119,12 @@ private:
     std::vector<Span> shownSpans_;
     std::vector<QRect> shownParts_;
     bool shownKnown_ = false;
-    // Kept between paintings, so that painting allocates nothing once warm.
-    std::vector<QRect> left_, scratch_;
+    // Working lists, kept between paintings so that a painting allocates nothing once warm.
+    std::vector<Earlier> earlier_;
+    std::vector<QRect> moved_, fresh_, open_, covered_, parts_, rest_, left_, scratch_;
+    QRect freshBounds_;
+    // Whether this painting writes without looking at what the pixels hold.
+    bool writeBlind_ = false;
+    std::vector<Span> freshSpans_, spans_;
+    std::vector<QRect> freshParts_, partsOf_, changed_;
 };

@@ -57,6 +57,15 @@ void fill(QImage& image, const QRect& device, QRgb colour) {
         std::fill_n(rows.at(y, device.left()), width, colour);
 }
 
+void copy(QImage& image, QPoint to, const QImage& picture, const QRect& source) {
+    const Rows rows(image);
+    const ConstRows pictureRows(picture);
+    const std::size_t bytes = std::size_t(source.width()) * 4;
+    for (int y = 0; y < source.height(); ++y)
+        std::memcpy(rows.at(to.y() + y, to.x()), pictureRows.at(source.top() + y, source.left()),
+                    bytes);
+}
+
 bool holds(const QImage& image, const QRect& device, QRgb colour) {
     const ConstRows rows(image);
     for (int y = device.top(); y <= device.bottom(); ++y)

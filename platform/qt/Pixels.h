@@ -10,6 +10,7 @@
 namespace Pixels {
 
 void fill(QImage& image, const QRect& device, QRgb colour);
+void copy(QImage& image, QPoint to, const QImage& picture, const QRect& source);
 // Whether all of the pixels hold this colour.
 bool holds(const QImage& image, const QRect& device, QRgb colour);
 // Whether all of the pixels hold one colour, and which.

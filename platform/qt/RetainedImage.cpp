@@ -210,8 +210,8 @@ void RetainedImage::strokeCircle(QPainter& p, const QPointF& centre, qreal radiu
     p.restore();
 }
 
-bool RetainedImage::stamp(Stamps::Key key, const QRect& block,
-                          const std::function<void(QPainter&)>& draw) {
+template <typename Draw>
+bool RetainedImage::stamp(Stamps::Key key, const QRect& block, const Draw& draw) {
     const HeldPainting::Under under = held_.under(block, image_);
     if (!under.known) return false;
     key.under = under.colour;

@@ -87,7 +87,7 @@ private:
     // Holds a smooth shape over `block` as a stamp: the one kept for the key, or else the shape
     // drawn once into a block of its own over what will lie under it. False, and nothing held,
     // when what lies under is not known whole.
-    bool stamp(Stamps::Key key, const QRect& block, const std::function<void(QPainter&)>& draw);
+    template <typename Draw> bool stamp(Stamps::Key key, const QRect& block, const Draw& draw);
     void strokeCircle(QPainter& painter, const QPointF& centre, qreal radius, Colour colour) const;
     void strokeLine(QPainter& painter, const QRect& band, const QPointF& from, const QPointF& to,
                     Colour colour) const;
