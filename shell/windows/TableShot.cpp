@@ -7,6 +7,8 @@
 // The windows as a player first meets them, for tests that look for them on a real screen:
 //   table-shot --active OUT.png [RATIO]   the table window active, as Play leaves it: its
 //                                         keyboard mark on the deck's first card
+//   table-shot --active-table OUT.png [RATIO]   the same window's table alone, the rest of the
+//                                         window transparent
 //   table-shot --options OUT.png [RATIO]  the options dialog's two previews, where the dialog
 //                                         shows them as the game opens it; the rest of the
 //                                         dialog, which each platform's style draws a little
@@ -27,10 +29,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
-enum class Shot { Listed, Active, Options };
+enum class Shot { Listed, Active, ActiveTable, Options };
 
 // The window given the keyboard, as the window system does with a window it opens.
 void activate(QWidget& window) {
@@ -78,7 +81,7 @@ QImage shoot(Shot kind) {
             window.hide();
         else
             activate(window);
-        shot = grabbed(window);
+        shot = kind == Shot::ActiveTable ? boxesOnly(window) : grabbed(window);
         MainMod::resetGame();
     }
     MainMod::unloadWindows();
@@ -92,16 +95,24 @@ int main(int argc, char** argv) {
     Shot kind = Shot::Listed;
     bool check = false;
     int arg = 1;
-    if (argc > arg && std::strcmp(argv[arg], "--check") == 0)
+    const std::pair<const char*, Shot> modes[] = {{"--active", Shot::Active},
+                                                  {"--active-table", Shot::ActiveTable},
+                                                  {"--options", Shot::Options}};
+    if (argc > arg && std::strcmp(argv[arg], "--check") == 0) {
         check = true;
-    else if (argc > arg && std::strcmp(argv[arg], "--active") == 0)
-        kind = Shot::Active;
-    else if (argc > arg && std::strcmp(argv[arg], "--options") == 0)
-        kind = Shot::Options;
-    if (check || kind != Shot::Listed) ++arg;
+        ++arg;
+    }
+    for (const auto& [flag, mode] : modes) {
+        if (!check && argc > arg && std::strcmp(argv[arg], flag) == 0) {
+            kind = mode;
+            ++arg;
+            break;
+        }
+    }
     if (argc <= arg) {
-        std::fprintf(stderr, "usage: table-shot [--active | --options] OUT.png [RATIO] | "
-                             "table-shot --check LISTED.png\n");
+        std::fprintf(stderr,
+                     "usage: table-shot [--active | --active-table | --options] OUT.png [RATIO] | "
+                     "table-shot --check LISTED.png\n");
         return 2;
     }
     const char* path = argv[arg];
