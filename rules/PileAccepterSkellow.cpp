@@ -33,22 +33,35 @@ void PileAccepterSkellow::setDckType(DeckType dType) {
         showMessage("Invalid Deck Type!");
 }
 
-bool PileAccepterSkellow::acceptCard(const Card& pileCard, const Card& crd) {
+std::optional<std::string> PileAccepterSkellow::refusal(const Card& pileCard,
+                                                        const Card& crd) const {
     const auto& pile = pileCard.pack();
-    std::optional<std::string> refusal;
-    if (!pile || pile->numCards() == 0) {
-        if (!crd.joker() && crd.rank() != lowestRank_)
-            refusal =
-                "You must play the lowest ranking card, a " + CardConstants::rankName(lowestRank_);
-    } else {
-        refusal = refusalOnTopOf(*pile->seeTopCard(), crd);
-    }
-    if (refusal) {
-        showMessage(*refusal, "Invalid Move!");
+    if (pile && pile->numCards() > 0) return refusalOnTopOf(*pile->seeTopCard(), crd);
+    if (!crd.joker() && crd.rank() != lowestRank_)
+        return "You must play the lowest ranking card, a " + CardConstants::rankName(lowestRank_);
+    return std::nullopt;
+}
+
+bool PileAccepterSkellow::wouldAccept(const Card& pileCard, const Card& crd) const {
+    return !refusal(pileCard, crd);
+}
+
+bool PileAccepterSkellow::acceptCard(const Card& pileCard, const Card& crd) {
+    if (const auto refused = refusal(pileCard, crd)) {
+        showMessage(*refused, "Invalid Move!");
         return false;
     }
     // The accepted card is not on its pile yet.
     if (playable(dckType_) && MainMod::numPileCards() == makeupOf(dckType_)->cards() - 1)
         showMessage("CONGRATULATIONS!", "YOU WIN");
     return true;
+}
+
+std::string PileAccepterSkellow::wants(const CardPack& pile) const {
+    const auto top = pile.seeTopCard();
+    if (!top) return "any " + CardConstants::rankName(lowestRank_);
+    if (top->joker()) return "any card";
+    if (top->rank() >= rank::ace) return "complete";
+    return "next the " + CardConstants::rankName(top->rank() + 1) + " of " + top->getSuitStr() +
+           "s";
 }

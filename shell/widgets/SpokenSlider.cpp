@@ -1,5 +1,6 @@
 #include "shell/widgets/SpokenSlider.h"
 
+#include "shell/widgets/FrameLabel.h"
 #include "shell/widgets/Legibility.h"
 
 #include <QAccessibleWidget>
@@ -50,8 +51,8 @@ private:
     bool retired_ = false;
 };
 
-// The slider with its value, as Qt shows one, and the words said last as its child.
-class SpokenSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// The slider, and the words said last as its child.
+class SpokenSliderAccessible : public QAccessibleWidget {
 public:
     explicit SpokenSliderAccessible(SpokenSlider* slider)
         : QAccessibleWidget(slider, QAccessible::Slider) {}
@@ -61,16 +62,14 @@ public:
             if (id) QAccessible::deleteAccessibleInterface(id);
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+    // Named by its frame, whose caption a reader says as the focus comes into it: not by it.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? slider().accessibleName() : QAccessibleWidget::text(t);
     }
-    QVariant currentValue() const override { return slider().value(); }
-    void setCurrentValue(const QVariant& value) override { slider().setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider().maximum(); }
-    QVariant minimumValue() const override { return slider().minimum(); }
-    QVariant minimumStepSize() const override { return slider().singleStep(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return withoutFrameLabel(QAccessibleWidget::relations(match), slider());
+    }
 
     int childCount() const override { return words_ ? 1 : 0; }
     QAccessibleInterface* child(int index) const override { return index == 0 ? words_ : nullptr; }
@@ -78,11 +77,11 @@ public:
         return child && child == words_ ? 0 : -1;
     }
 
-    // The words as a new child: a screen reader says an object it already has the focus on
-    // only once. The child said before stays a while, retired, for a reader still on it, and
-    // the new one is made first, so that it does not take the old one's id.
-    QAccessibleInterface* renew() {
-        auto* fresh = new PositionAccessible(slider(), slider().accessibleDescription());
+    // The words as a new object: a screen reader says an object it already has the focus on
+    // only once. The one said before stays a while, retired, for a reader still on it, and the
+    // new one is made first, so that it does not take the old one's id.
+    QAccessibleInterface* renew(const QString& words) {
+        auto* fresh = new PositionAccessible(slider(), words);
         const QAccessible::Id id = QAccessible::registerAccessibleInterface(fresh);
         if (retiredId_) QAccessible::deleteAccessibleInterface(retiredId_);
         if (words_) words_->retire();
@@ -115,15 +114,25 @@ SpokenSlider::SpokenSlider(Qt::Orientation orientation, QWidget* parent)
         return true;
     }();
     (void)factoryInstalled;
+    const auto describe = [this] { setAccessibleDescription(positionWords()); };
+    connect(this, &QSlider::rangeChanged, this, describe);
+    connect(this, &QSlider::valueChanged, this, [this, describe] {
+        describe();
+        sayPosition();
+    });
+    describe();
 }
 
-void SpokenSlider::describePosition(const QString& words) {
-    setAccessibleDescription(words);
+QString SpokenSlider::positionWords() const {
+    return QStringLiteral("%1 of %2").arg(value() - minimum() + 1).arg(maximum() - minimum() + 1);
+}
+
+void SpokenSlider::sayPosition() {
     if (!QAccessible::isActive() || !hasFocus()) return;
     auto* slider =
         dynamic_cast<SpokenSliderAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (!slider) return;
-    QAccessibleEvent focus(slider->renew(), QAccessible::Focus);
+    QAccessibleEvent focus(slider->renew(positionWords()), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 

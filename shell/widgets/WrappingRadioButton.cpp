@@ -1,6 +1,7 @@
 #include "shell/widgets/WrappingRadioButton.h"
 
 #include "shell/widgets/Legibility.h"
+#include "shell/widgets/OptionAccessible.h"
 
 #include <QImage>
 #include <QPainter>
@@ -97,10 +98,22 @@ const ChosenLook& chosenLook(const QWidget& widget, const QStyleOptionButton& in
     return last;
 }
 
+QAccessibleInterface* optionAccessible(const QString& className, QObject* object) {
+    auto* option = className == QLatin1String("WrappingRadioButton")
+                       ? qobject_cast<WrappingRadioButton*>(object)
+                       : nullptr;
+    return option ? new OptionAccessible(option) : nullptr;
+}
+
 } // namespace
 
 WrappingRadioButton::WrappingRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(optionAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     connect(this, &QAbstractButton::toggled, this, &WrappingRadioButton::updateTabStops);
     updateTabStops();
 }

@@ -221,8 +221,7 @@ void frmSkellowOptions::createBackDesign(TabOrder& tabOrder) {
     sldBackDesign_->setTickPosition(QSlider::TicksBothSides);
     sldBackDesign_->setTickInterval(1);
     sldBackDesign_->setPageStep(1);
-    // Otherwise named after its frame; its description says which design is chosen.
-    sldBackDesign_->setAccessibleName(QStringLiteral("Back design"));
+    // Assistive technology hears it as the frame's slider, its position in words.
     tabOrder[7] = sldBackDesign_;
     pctBackDesign_ = makePreview(fraBackDesign, "pctBackDesign");
 }
@@ -395,7 +394,6 @@ void frmSkellowOptions::describeBackDesign() {
                                .arg(backPreview_->backStyle())
                                .arg(sldBackDesign_->maximum());
     pctBackDesign_->setAccessibleName(design);
-    sldBackDesign_->describePosition(design);
 }
 
 void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckType) {

@@ -65,6 +65,9 @@ TEST_F(PileAccepterSkellowTest, CardsOnACard) {
         MainMod::pileTopLeft = std::make_shared<CardPack>();
         pileCard.setPack(MainMod::pileTopLeft);
         pileHolds({"2H", "3H", "4H", "5H"});
+        // Asked ahead, the rules answer as they will and show nothing.
+        EXPECT_EQ(rules.wouldAccept(pileCard, *card(row.dropped)), row.accepted) << row.dropped;
+        EXPECT_TRUE(messages.messages.empty()) << row.dropped;
         EXPECT_EQ(drop(row.dropped), row.accepted) << row.dropped;
         if (row.accepted)
             EXPECT_TRUE(messages.messages.empty()) << row.dropped;
@@ -92,6 +95,29 @@ TEST_F(PileAccepterSkellowTest, NothingFollowsTheAceButAnotherAce) {
               (std::vector<Message>{{"You must play either a Ace of Spades or a No Rank of "
                                      "Spades or a Joker",
                                      "Invalid Move!"}}));
+}
+
+TEST_F(PileAccepterSkellowTest, WhatAPileTakesNextInAPlayersWords) {
+    struct Row {
+        DeckType type;
+        std::vector<const char*> pile;
+        const char* wants;
+    };
+    for (const Row& row :
+         {Row{DeckType::Standard, {}, "any Two"}, Row{DeckType::Deck36, {}, "any Six"},
+          Row{DeckType::Pinochle, {}, "any Nine"},
+          Row{DeckType::Double, {"2H", "3H", "4H", "5H"}, "next the Six of Hearts"},
+          Row{DeckType::Standard, {"9C", "TC"}, "next the Jack of Clubs"},
+          Row{DeckType::StandardWithJokers, {"JK"}, "any card"},
+          Row{DeckType::StandardWithJokers, {"5H", "JK"}, "any card"},
+          Row{DeckType::Standard, {"KS", "AS"}, "complete"}}) {
+        MainMod::pileTopLeft = std::make_shared<CardPack>();
+        rules.setDckType(row.type);
+        for (const char* n : row.pile)
+            MainMod::pileTopLeft->addCardToTop(card(n));
+        EXPECT_EQ(rules.wants(*MainMod::pileTopLeft), row.wants) << row.wants;
+    }
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(PileAccepterSkellowTest, TheLastCardOfTheGameBringsTheWin) {
