@@ -1,18 +1,16 @@
 // The software centre's screenshot of the game, made by the game itself: the table window as a
 // new game of the default choices in natural order leaves it, at a device pixel ratio of 2 unless
 // told, before any key or pointer has touched it.
-//   table-shot OUT.png [RATIO]            writes the picture
-//   table-shot --check LISTED.png         compares a listed picture with it; exits 1 when they
-//   differ
+//   table-shot OUT.png [RATIO]         writes the picture
+//   table-shot --check LISTED.png      compares a listed picture with it; exits 1 if they differ
 // The windows as a player first meets them, for tests that look for them on a real screen:
-//   table-shot --active OUT.png [RATIO]   the table window active, as Play leaves it: its
-//                                         keyboard mark on the deck's first card
-//   table-shot --active-table OUT.png [RATIO]   the same window's table alone, the rest of the
-//                                         window transparent
-//   table-shot --options OUT.png [RATIO]  the options dialog's two previews, where the dialog
-//                                         shows them as the game opens it; the rest of the
-//                                         dialog, which each platform's style draws a little
-//                                         differently, transparent
+//   table-shot --active OUT.png [RATIO]
+//       the table window active, as Play leaves it: its keyboard mark on the deck's first card
+//   table-shot --active-table OUT.png [RATIO]
+//       the same window's table alone, the rest of the window transparent
+//   table-shot --options OUT.png [RATIO]
+//       the options dialog's two previews, where the dialog shows them as the game opens it;
+//       the rest, which each platform's style draws a little differently, transparent
 // It runs on the offscreen platform unless told otherwise, so that no desktop's theme comes in.
 #include "platform/MessageBox.h"
 #include "platform/qt/QtMessageBox.h"
