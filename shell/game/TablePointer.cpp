@@ -169,17 +169,17 @@ Point TablePointer::gripFor(float x, float y) const {
 }
 
 TablePointer::Hand TablePointer::holder() const {
-    return tracker().moveInProg() ? hand_ : Hand::None;
+    return tracker().moveInProg() ? carry_.hand : Hand::None;
 }
 
 void TablePointer::notePickUp(Hand hand, const std::shared_ptr<Card>& under) {
     const auto& carried = tracker().curCard();
     if (!tracker().moveInProg() || !carried) return;
-    hand_ = hand;
-    pickedUpAt_ = {float(carried->x1()), float(carried->y1())};
-    pickedUpPosition_ = std::size_t(tracker().curIndex() - 1);
+    carry_.hand = hand;
+    carry_.pickedUpAt = {float(carried->x1()), float(carried->y1())};
+    carry_.pickedUpPosition = std::size_t(tracker().curIndex() - 1);
     // A card taken off a pile is the one a press on the pile found it under.
-    pickedUpFrom_ = under && under->visible() == Visibility::Pile ? under : nullptr;
+    carry_.pickedUpFrom = under && under->visible() == Visibility::Pile ? under : nullptr;
 }
 
 void TablePointer::noteButtonsHeld(int before) {
@@ -191,14 +191,15 @@ void TablePointer::noteButtonsHeld(int before) {
 // Back where it lay when it was picked up, on top of the pile it came off or in its place in
 // the stacking order, and judged by no rules: nothing happened to it.
 std::optional<std::string> TablePointer::putBack() {
-    if (pickedUpFrom_) {
-        tracker().returnCurCardTo(*pickedUpFrom_);
-        at_ = pointAt(*pickedUpFrom_);
+    if (carry_.pickedUpFrom) {
+        tracker().returnCurCardTo(*carry_.pickedUpFrom);
+        at_ = pointAt(*carry_.pickedUpFrom);
     } else {
-        at_ = gripFor(pickedUpAt_.x, pickedUpAt_.y);
-        tracker().putDownCurCard(pickedUpAt_.x, pickedUpAt_.y, pickedUpPosition_);
+        const auto at = carry_.pickedUpAt;
+        at_ = gripFor(at.x, at.y);
+        tracker().putDownCurCard(at.x, at.y, carry_.pickedUpPosition);
     }
-    pickedUpFrom_.reset();
+    carry_.pickedUpFrom.reset();
     return TableEvents::pointerMoved(tracker(), at_.x, at_.y);
 }
 
