@@ -82,6 +82,9 @@ private:
     std::shared_ptr<Card> end() const;
 
     std::optional<std::string> carry(TableKey key, bool shift);
+    // While the keys carry a card, their pointer rests on it.
+    void keepOnCarried();
+    std::optional<std::string> turnCarried();
     std::optional<std::string> moveTo(VisibleArea::Point to);
     std::optional<std::string> drop(VisibleArea::Point at);
     // Where to point at the card: a spot of it that shows, else its middle, within reach.
