@@ -366,7 +366,18 @@ bool explore(const Start& start, int depth) {
             std::vector<Step> next;
             const std::size_t before = seen.size();
             const auto& above = levels.back();
+            auto lastSaid = std::chrono::steady_clock::now();
             for (std::uint32_t k = 0; k < above.size(); ++k) {
+                // A long level says how far it has gone, once a minute.
+                if (k % 256 == 0 &&
+                    std::chrono::steady_clock::now() - lastSaid > std::chrono::minutes(1)) {
+                    lastSaid = std::chrono::steady_clock::now();
+                    std::printf(
+                        "%s: depth %d, %.0f%% of the states above explored, %zu states, %.0f s\n",
+                        start.name.c_str(), level, 100.0 * k / double(above.size()), seen.size(),
+                        std::chrono::duration<double>(lastSaid - began).count());
+                    std::fflush(stdout);
+                }
                 game.restore(origin);
                 for (const auto& event : pathTo(levels.size() - 1, k))
                     game.apply(event);
