@@ -10,8 +10,8 @@
 namespace BenchTable {
 
 void setUp(PictureSurface& surface, bool inPile) {
-    MainMod::setUpGame(surface, CardSize::Normal, 1, FaceDir::Up, DeckType::Double,
-                       SortOrder::Natural, inPile);
+    MainMod::setUpGame(
+        surface, {CardSize::Normal, 1, FaceDir::Up, DeckType::Double, SortOrder::Natural, inPile});
 }
 
 void tearDown() {

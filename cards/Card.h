@@ -57,8 +57,8 @@ public:
     void undraw();
 
 private:
-    // A pile card is named and drawn after its pack's top card. Defined with the pile cards, in
-    // packs/PileCard.cpp, as they need the pack.
+    // A pile card is named and drawn after its pack's top card. Defined with the packs, in
+    // packs/PileCard.cpp: they read the pack, which this folder knows only by its name.
     std::string pileName() const;
     void drawPile();
 

@@ -1,54 +1,22 @@
 #include "packs/CardPack.h"
 
 #include "cards/Card.h"
+#include "packs/DeckMakeup.h"
 #include "platform/MessageBox.h"
 #include "table/CardTracker.h"
 
-namespace {
-
-struct DeckMakeup {
-    int decks;
-    std::int32_t lowestRank;
-    bool jokers;
-};
-
-DeckMakeup makeupOf(DeckType dckType) {
-    switch (dckType) {
-    case DeckType::Empty:
-        return {0, 0, false};
-    case DeckType::Standard:
-        return {1, rank::two, false};
-    case DeckType::StandardWithJokers:
-        return {1, rank::two, true};
-    case DeckType::Deck36:
-        return {1, rank::six, false};
-    case DeckType::Deck32:
-        return {1, rank::seven, false};
-    case DeckType::Deck24:
-        return {1, rank::nine, false};
-    case DeckType::Double:
-        return {2, rank::two, false};
-    case DeckType::Pinochle:
-        return {2, rank::nine, false};
-    case DeckType::BigPinochle:
-        return {2, rank::seven, false};
-    }
-    // Reported, then built as no deck at all: cards without an identity would name and draw
-    // as nothing the game knows.
-    showMessage("Invalid Deck Type!");
-    return {0, 0, false};
-}
-
-} // namespace
-
 void CardPack::init(CardSize size, FaceDir faceDir, std::int32_t backStyle, DeckType dckType) {
-    const DeckMakeup makeup = makeupOf(dckType);
-    if (makeup.jokers) {
-        appendJoker();
-        appendJoker();
+    // An unknown type is reported, then built as no deck at all: cards without an identity
+    // would name and draw as nothing the game knows.
+    const DeckMakeup* makeup = makeupOf(dckType);
+    if (!makeup) {
+        showMessage("Invalid Deck Type!");
+        makeup = makeupOf(DeckType::Empty);
     }
-    for (int deck = 0; deck < makeup.decks; ++deck)
-        for (std::int32_t r = makeup.lowestRank; r <= rank::ace; ++r)
+    for (int joker = 0; joker < makeup->jokers; ++joker)
+        appendJoker();
+    for (int deck = 0; deck < makeup->decks; ++deck)
+        for (std::int32_t r = makeup->lowestRank; r <= rank::ace; ++r)
             for (std::int32_t s = suit::diamond; s <= suit::spade; ++s)
                 appendCard(r, s);
 

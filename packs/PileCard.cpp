@@ -1,21 +1,11 @@
 // A pile card is a card of visibility Pile that stands for a whole pack: it is named after the
 // pack's top card and drawn as that card over a staircase of the edges of the cards below it,
-// or as a green crossed rectangle when the pack is empty.
+// or as a green crossed rectangle when the pack is empty. These two members of Card live with
+// the packs because they read one: the cards' own folder knows a pack only by its name.
 
 #include "cards/Card.h"
 #include "packs/CardPack.h"
 #include "platform/PictureSurface.h"
-#include "table/CardTracker.h"
-
-void CardTracker::addPileCard(float x, float y, CardSize size, std::shared_ptr<CardPack> pack,
-                              Align xAlign, Align yAlign) {
-    auto pile = std::make_shared<Card>();
-    pile->setPack(std::move(pack));
-    pile->setAttributes(picture_, size, FaceDir::Down, Visibility::Pile, 1);
-    pile->setPosition(x, y, xAlign, yAlign);
-    addExistingCard(pile);
-    pile->draw();
-}
 
 std::string Card::pileName() const {
     const auto top = pack_ ? pack_->seeTopCard() : nullptr;

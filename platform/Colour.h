@@ -22,8 +22,8 @@ namespace colours {
 constexpr Colour black = rgb(0, 0, 0);
 constexpr Colour red = rgb(255, 0, 0);
 constexpr Colour green = rgb(0, 255, 0);
-constexpr Colour yellow = rgb(255, 255, 0); // 65535
-constexpr Colour blue = rgb(0, 0, 255);     // 16711680
+constexpr Colour yellow = rgb(255, 255, 0);
+constexpr Colour blue = rgb(0, 0, 255);
 constexpr Colour darkGrey = rgb(102, 102, 102);
 constexpr Colour darkerGrey = rgb(51, 51, 51);
 } // namespace colours

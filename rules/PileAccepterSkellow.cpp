@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardConstants.h"
 #include "packs/CardPack.h"
+#include "packs/DeckMakeup.h"
 #include "platform/MessageBox.h"
 #include "shell/game/GameState.h"
 
@@ -10,34 +11,6 @@
 #include <string>
 
 namespace {
-
-struct DeckRules {
-    std::int32_t lowestRank;
-    std::int16_t cardsInGame; // jokers included
-};
-
-std::optional<DeckRules> rulesOf(DeckType dckType) {
-    switch (dckType) {
-    case DeckType::Standard:
-        return DeckRules{rank::two, 52};
-    case DeckType::StandardWithJokers:
-        return DeckRules{rank::two, 54};
-    case DeckType::Deck36:
-        return DeckRules{rank::six, 36};
-    case DeckType::Deck32:
-        return DeckRules{rank::seven, 32};
-    case DeckType::Deck24:
-        return DeckRules{rank::nine, 24};
-    case DeckType::Double:
-        return DeckRules{rank::two, 104};
-    case DeckType::Pinochle:
-        return DeckRules{rank::nine, 48};
-    case DeckType::BigPinochle:
-        return DeckRules{rank::seven, 64};
-    default:
-        return std::nullopt;
-    }
-}
 
 // Why `crd` may not go on `top`, or nothing when it may.
 std::optional<std::string> refusalOnTopOf(const Card& top, const Card& crd) {
@@ -54,29 +27,41 @@ std::optional<std::string> refusalOnTopOf(const Card& top, const Card& crd) {
 
 void PileAccepterSkellow::setDckType(DeckType dType) {
     dckType_ = dType;
-    if (const auto rules = rulesOf(dType))
-        lowestRank_ = rules->lowestRank;
+    if (playable(dType))
+        lowestRank_ = makeupOf(dType)->lowestRank;
     else
         showMessage("Invalid Deck Type!");
 }
 
-bool PileAccepterSkellow::acceptCard(const Card& pileCard, const Card& crd) {
+std::optional<std::string> PileAccepterSkellow::refusal(const Card& pileCard,
+                                                        const Card& crd) const {
     const auto& pile = pileCard.pack();
-    std::optional<std::string> refusal;
-    if (!pile || pile->numCards() == 0) {
-        if (!crd.joker() && crd.rank() != lowestRank_)
-            refusal =
-                "You must play the lowest ranking card, a " + CardConstants::rankName(lowestRank_);
-    } else {
-        refusal = refusalOnTopOf(*pile->seeTopCard(), crd);
-    }
-    if (refusal) {
-        showMessage(*refusal, "Invalid Move!");
+    if (pile && pile->numCards() > 0) return refusalOnTopOf(*pile->seeTopCard(), crd);
+    if (!crd.joker() && crd.rank() != lowestRank_)
+        return "You must play the lowest ranking card, a " + CardConstants::rankName(lowestRank_);
+    return std::nullopt;
+}
+
+bool PileAccepterSkellow::wouldAccept(const Card& pileCard, const Card& crd) const {
+    return !refusal(pileCard, crd);
+}
+
+bool PileAccepterSkellow::acceptCard(const Card& pileCard, const Card& crd) {
+    if (const auto refused = refusal(pileCard, crd)) {
+        showMessage(*refused, "Invalid Move!");
         return false;
     }
-    const auto rules = rulesOf(dckType_);
     // The accepted card is not on its pile yet.
-    if (rules && MainMod::numPileCards() == rules->cardsInGame - 1)
+    if (playable(dckType_) && MainMod::numPileCards() == makeupOf(dckType_)->cards() - 1)
         showMessage("CONGRATULATIONS!", "YOU WIN");
     return true;
+}
+
+std::string PileAccepterSkellow::wants(const CardPack& pile) const {
+    const auto top = pile.seeTopCard();
+    if (!top) return "any " + CardConstants::rankName(lowestRank_);
+    if (top->joker()) return "any card";
+    if (top->rank() >= rank::ace) return "complete";
+    return "next the " + CardConstants::rankName(top->rank() + 1) + " of " + top->getSuitStr() +
+           "s";
 }

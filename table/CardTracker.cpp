@@ -31,6 +31,16 @@ void CardTracker::addSingleCard(std::shared_ptr<Card> card, float x, float y, Ca
     card->draw();
 }
 
+void CardTracker::addPileCard(float x, float y, CardSize size, std::shared_ptr<CardPack> pack,
+                              Align xAlign, Align yAlign) {
+    auto pile = std::make_shared<Card>();
+    pile->setPack(std::move(pack));
+    pile->setAttributes(picture_, size, FaceDir::Down, Visibility::Pile, 1);
+    pile->setPosition(x, y, xAlign, yAlign);
+    addExistingCard(pile);
+    pile->draw();
+}
+
 std::shared_ptr<Card> CardTracker::identifyCard(float x, float y) {
     clearCurrent();
     if (const auto position = positionAt(x, y)) setCurrent(cards_[*position], *position);

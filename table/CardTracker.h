@@ -52,8 +52,9 @@ public:
     // Paints the table afresh: the surface cleared, then every card, bottom first.
     void repaint();
 
-    // Dragging, as the table window drives it: press identifyCard then startCurCardMove;
-    // each move moveCurCard then startCurCardMove; release moveCurCard then endCurCardMove.
+    // Dragging, as TableEvents drives it for the pointer: a left press identifyCard then
+    // startCurCardMove; each move moveCurCard then startCurCardMove; a release (or another
+    // button's press first) moveCurCard then endCurCardMove.
     void startCurCardMove(float mouseX, float mouseY);
     void moveCurCard(float mouseX, float mouseY);
     void endCurCardMove();

@@ -22,13 +22,12 @@ std::shared_ptr<CardPack> cornerPile(const std::shared_ptr<CardTracker>& tracker
 
 } // namespace
 
-void setUpGame(PictureSurface& table, CardSize size, std::int32_t backStyle, FaceDir faceDir,
-               DeckType dckType, SortOrder sortOrder, bool inPile) {
-    setUpGame(game(), table, size, backStyle, faceDir, dckType, sortOrder, inPile);
+void setUpGame(PictureSurface& table, const GameChoices& choices) {
+    setUpGame(game(), table, choices);
 }
 
-void setUpGame(const Game& game, PictureSurface& table, CardSize size, std::int32_t backStyle,
-               FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile) {
+void setUpGame(const Game& game, PictureSurface& table, const GameChoices& choices) {
+    const auto [size, backStyle, faceDir, dckType, sortOrder, inPile] = choices;
     auto rules = std::make_shared<PileAccepterSkellow>();
     rules->setDckType(dckType);
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "cards/CardCodes.h"
+#include "shell/game/GameChoices.h"
 #include "shell/game/GameState.h"
-
-#include <cstdint>
-#include <memory>
 
 class PictureSurface;
 
@@ -13,10 +10,8 @@ namespace MainMod {
 // Lays out a new game on the table surface and keeps it in the game state: the deck built,
 // ordered and spread in rows or stacked as one pile in the middle, then the four empty corner
 // piles, which share one set of rules for the deck type.
-void setUpGame(PictureSurface& table, CardSize size, std::int32_t backStyle, FaceDir faceDir,
-               DeckType dckType, SortOrder sortOrder, bool inPile);
+void setUpGame(PictureSurface& table, const GameChoices& choices);
 // The same, kept in `game`.
-void setUpGame(const Game& game, PictureSurface& table, CardSize size, std::int32_t backStyle,
-               FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile);
+void setUpGame(const Game& game, PictureSurface& table, const GameChoices& choices);
 
 } // namespace MainMod

@@ -1,6 +1,7 @@
 #include "shell/game/TableNews.h"
 
 #include "cards/Card.h"
+#include "shell/game/TableSummary.h"
 #include "table/CardTracker.h"
 
 #include <vector>
@@ -9,19 +10,11 @@ namespace TableNews {
 
 namespace {
 
-// "the top-left pile" and so on; the pile in the middle is the deck's.
-std::string pileName(const MainMod::Game& game, const Card& pile) {
-    static const char* const corners[] = {"the top-left pile", "the top-right pile",
-                                          "the bottom-left pile", "the bottom-right pile"};
-    const auto holders = game.corners();
-    for (std::size_t i = 0; i < holders.size(); ++i)
-        if (pile.pack() && pile.pack() == *holders[i]) return corners[i];
-    return "the deck";
-}
+using TableSummary::pileName;
 
 // Where the carried card went when it was let go.
-std::string dropped(const MainMod::Game& game, const Glance& before, bool puttingBack) {
-    if (puttingBack) return "put back";
+std::string dropped(const MainMod::Game& game, const Glance& before, Act act) {
+    if (act == Act::PutBack) return "put back";
     if (const auto pile = game.tracker ? game.tracker->pileCardWithTop(*before.carried) : nullptr)
         return "laid on " + pileName(game, *pile);
     // Over a pile that would not take it, it stays where it was dropped.
@@ -57,8 +50,7 @@ Glance glance(const CardTracker& tracker, VisibleArea::Point pointer) {
     return seen;
 }
 
-std::string between(const MainMod::Game& game, const Glance& before, const Glance& after,
-                    bool puttingBack) {
+std::string between(const MainMod::Game& game, const Glance& before, const Glance& after, Act act) {
     std::vector<std::string> news;
     if (!before.carried && after.carried) {
         news.push_back("picked up");
@@ -69,13 +61,27 @@ std::string between(const MainMod::Game& game, const Glance& before, const Glanc
         else if (!after.over && before.over)
             news.push_back("off " + pileName(game, *before.over));
     } else if (before.carried) {
-        news.push_back(dropped(game, before, puttingBack));
+        news.push_back(dropped(game, before, act));
     }
-    if (auto side = turned(before, after); !side.empty()) news.push_back(std::move(side));
+    if (auto side = turned(before, after); !side.empty())
+        news.push_back(std::move(side));
+    else if (act == Act::Turn && !before.carried && before.under &&
+             before.under->visible() == Visibility::Pile)
+        news.push_back("a pile does not turn over");
     std::string said;
     for (const auto& words : news)
         said += (said.empty() ? "" : ", ") + words;
     return said;
+}
+
+std::string told(const MainMod::Game& game, const Glance& before, const Glance& after, Act act) {
+    std::string words = between(game, before, after, act);
+    // A card in hand was told of as it was picked up.
+    if (!after.under || (before.carried && after.carried)) return words;
+    const std::string about = TableSummary::aboutPlace(game, *after.under);
+    // A card just turned face down has said so.
+    if (about.empty() || words.ends_with(about)) return words;
+    return words + (words.empty() ? "" : ", ") + about;
 }
 
 } // namespace TableNews

@@ -68,7 +68,12 @@ std::optional<std::string> TablePointer::choose(TableKey key) {
     default:
         break;
     }
-    if (!to || to == under) return std::nullopt;
+    if (!to || to == under) {
+        // The pointer stays. On a new table nothing has been named yet, nor made the current
+        // card: the first key names the place the pointer starts on, as later keys name theirs.
+        if (tracker().curCard() || !under) return std::nullopt;
+        return TableEvents::pointerMoved(tracker(), at_.x, at_.y);
+    }
     return moveTo(pointAt(*to));
 }
 

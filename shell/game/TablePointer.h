@@ -66,6 +66,8 @@ public:
     };
     // Meaningful only while a card is carried.
     const Carry& carried() const { return carry_; }
+    // The pile card of the corner a key from 1 to 4 goes to, if it is on the table.
+    std::shared_ptr<Card> cornerOf(TableKey key) const;
     // What of the card under the pointer can be seen; nothing over open table.
     std::vector<VisibleArea::Rect> markedParts() const;
 
@@ -73,7 +75,6 @@ private:
     CardTracker& tracker() const { return *game_.tracker; }
     // Whether the card is the pile card of a corner.
     bool isCorner(const Card& card) const;
-    std::shared_ptr<Card> cornerOf(TableKey key) const;
 
     // Choosing: the key's place, when no card is carried.
     std::optional<std::string> choose(TableKey key);

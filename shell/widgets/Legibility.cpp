@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -88,6 +89,17 @@ double contrast(const QColor& a, const QColor& b) {
 
 bool isDark(const QPalette& palette) {
     return relativeLuminance(palette.color(QPalette::Window)) < midGrey;
+}
+
+bool marksMustStandOut(const QWidget& widget) {
+    return isDark(widget.palette()) ||
+           widget.style()->name().contains(QLatin1String("highcontrast"), Qt::CaseInsensitive);
+}
+
+QColor plainMarkColour(const QPalette& palette) {
+    // With room to spare: a line a pixel wide, smoothed, shows lighter than its colour.
+    return markColour(palette.color(QPalette::Mid), {palette.color(QPalette::Window)},
+                      textContrast);
 }
 
 QColor markColour(const QColor& wanted, std::initializer_list<QColor> backgrounds, double needed) {

@@ -38,6 +38,15 @@ QColor readable(const QColor& wanted, const QColor& background, const QColor& fa
 QColor markColour(const QColor& wanted, std::initializer_list<QColor> backgrounds,
                   double needed = markContrast);
 
+// Whether the outlines and marks of controls must stand out from the window's colour by
+// `markContrast`, drawn plainer where the style draws them fainter: under a dark theme, where
+// a style's shades of the window's colour all but vanish, and under a style of high contrast.
+// A light theme keeps its style's look.
+bool marksMustStandOut(const QWidget& widget);
+// The colour for such an outline or mark: a shade of the theme's mid colour that stands out,
+// smoothed at its edges as it is drawn.
+QColor plainMarkColour(const QPalette& palette);
+
 // A dark theme's highlight can be too dark to show the focus mark that the style draws from it;
 // the window then gets a lighter one of the same hue, now and whenever the theme changes.
 void keepFocusVisible(QWidget& window);

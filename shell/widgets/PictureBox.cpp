@@ -143,6 +143,10 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (kept.devicePixelRatio() != devicePixelRatioF()) {
         kept.setDevicePixelRatio(devicePixelRatioF());
         emit ratioChanged();
+        // And the whole window once more: on Wayland the window's next paint after a change
+        // of scale goes into a fresh buffer that holds only what that paint draws, so a paint
+        // of the box alone would leave the rest of the window black.
+        window()->update();
     }
     const QImage& pixels = kept.image();
     const qreal ratio = kept.devicePixelRatio();
@@ -268,16 +272,17 @@ void PictureBox::setPlaces(std::vector<Place> places, int current) {
     currentPlace_ = current >= 0 && std::size_t(current) < places_.size() ? current : -1;
 }
 
-void PictureBox::announceCurrentPlace(const QString& news) {
+void PictureBox::announceCurrentPlace(const QString& news, const QString& name, const QRect& area) {
     waitingNews_.reset();
     if (!QAccessible::isActive() || currentPlace_ < 0) return;
     if (!hasFocus()) {
-        // Only what happened waits: a place merely pointed at is said at the next key.
+        // Only what happened waits: the place itself is named when the focus comes back.
         if (!news.isEmpty()) waitingNews_ = news;
         return;
     }
     auto* box = dynamic_cast<PictureBoxAccessible*>(QAccessible::queryAccessibleInterface(this));
-    if (QAccessibleInterface* place = box ? box->renewCurrent(news) : nullptr) {
+    if (QAccessibleInterface* place = box ? box->renewFocus(news, name, area) : nullptr) {
+        ++announcements_;
         QAccessibleEvent focus(place, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
@@ -291,14 +296,19 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    // Once Qt has told assistive technology that the box has the focus, which it does after
-    // this handler: a place focused before would be passed over.
-    if (waitingNews_) {
+    // Back at the box, the reader hears where the pointer rests and what happened meanwhile,
+    // once Qt has told it that the box has the focus, which it does after this handler (a
+    // place focused before would be passed over), unless something is said there first. The
+    // first time, the box is left to introduce itself.
+    if (QAccessible::isActive() && currentPlace_ >= 0 && (announcements_ > 0 || waitingNews_)) {
         QMetaObject::invokeMethod(
-            this, [this, news = *waitingNews_] { announceCurrentPlace(news); },
+            this,
+            [this, news = waitingNews_.value_or(QString()), told = announcements_] {
+                if (announcements_ == told) announceCurrentPlace(news);
+            },
             Qt::QueuedConnection);
-        waitingNews_.reset();
     }
+    waitingNews_.reset();
     update(focusMarkBounds());
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         emit tabbedInto();

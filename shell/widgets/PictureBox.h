@@ -51,8 +51,11 @@ public:
     int currentPlace() const { return currentPlace_; }
     // Tells assistive technology that the focus is on the current place as if it had just come
     // there, so that a screen reader names the place again, then says `news`: what happened
-    // there. While a message box has the focus, news waits until the box has it back.
-    void announceCurrentPlace(const QString& news);
+    // there. `name` and `area` (logical pixels), when given, say the place otherwise than the
+    // box's places do. While the box does not have the focus, as while a message box has it,
+    // news waits until the box has it back; the place is named whenever it comes back.
+    void announceCurrentPlace(const QString& news, const QString& name = {},
+                              const QRect& area = {});
 
 signals:
     // `buttons` are those held once the event has happened, as a mask of their codes.
@@ -98,4 +101,6 @@ private:
     std::vector<Place> places_;
     int currentPlace_ = -1;
     std::optional<QString> waitingNews_;
+    // How many times a place has been said, so that a place due to be said is not said again.
+    unsigned announcements_ = 0;
 };

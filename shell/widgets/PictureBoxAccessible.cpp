@@ -2,13 +2,16 @@
 
 #include "shell/widgets/PictureBox.h"
 
-// One place of the picture: a child without an object of its own, named as the box names it,
-// described by what last happened there.
+// One place of the picture, without an object of its own: either the box's child there, or
+// the object the focus is given to when something is said there, named as it is said and
+// described by what happened.
 class PlaceAccessible : public QAccessibleInterface {
 public:
-    PlaceAccessible(const PictureBoxAccessible& box, std::size_t index,
-                    const PictureBox::Place& place, QString news)
-        : box_(box), index_(index), place_(place), news_(std::move(news)) {}
+    enum class Kind { Child, Focus };
+
+    PlaceAccessible(const PictureBoxAccessible& box, Kind kind, std::size_t index,
+                    PictureBox::Place place, QString news)
+        : box_(box), kind_(kind), index_(index), place_(std::move(place)), news_(std::move(news)) {}
 
     bool isValid() const override { return box_.isValid(); }
     QObject* object() const override { return nullptr; }
@@ -36,20 +39,22 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.focusable = true;
-        const PictureBox& box = *box_.box();
-        state.focused = !retired_ && box.hasFocus() && int(index_) == box.currentPlace();
+        state.focused = kind_ == Kind::Focus && !retired_ && box_.box()->hasFocus();
         state.invisible = retired_;
         return state;
     }
 
+    std::size_t index() const { return index_; }
     bool shows(const PictureBox::Place& place) const {
         return place.name == place_.name && place.area == place_.area;
     }
-    // No longer a child of the box, nor anywhere on the screen.
+    // No longer a child of the box, nor anywhere on the screen: a reader that still holds it
+    // tells a new object of the same name from it by where the two lie.
     void retire() { retired_ = true; }
 
 private:
     const PictureBoxAccessible& box_;
+    Kind kind_;
     std::size_t index_;
     PictureBox::Place place_;
     QString news_;
@@ -60,9 +65,13 @@ PictureBoxAccessible::PictureBoxAccessible(PictureBox* box)
     : QAccessibleWidget(box, box->accessibleRole()) {}
 
 PictureBoxAccessible::~PictureBoxAccessible() {
-    for (auto* children : {&children_, &retiring_, &retired_})
-        for (Child& child : *children)
-            drop(child);
+    for (Child& child : children_)
+        drop(child);
+    for (Child& child : replaced_)
+        drop(child);
+    for (Child& child : retired_)
+        drop(child);
+    drop(focus_);
 }
 
 PictureBox* PictureBoxAccessible::box() const {
@@ -75,27 +84,13 @@ void PictureBoxAccessible::drop(Child& child) {
     child = {};
 }
 
-// The old interface stays a while, retired: a screen reader that still has the focus on it
-// tells the new one from it by where the two lie, and, were it gone, would say the whole
-// window again to place the new one. Made first, the new one cannot take the old one's id
-// either, which a client would take for the object it already knows.
-void PictureBoxAccessible::replace(std::size_t index, const QString& news) const {
-    auto* fresh = new PlaceAccessible(*this, index, box()->places()[index], news);
-    const QAccessible::Id id = QAccessible::registerAccessibleInterface(fresh);
-    if (children_[index].place) {
-        children_[index].place->retire();
-        retiring_.push_back(children_[index]);
-    }
-    children_[index] = {fresh, id};
-}
-
 // As many children as places: those beyond the last place are retired.
 void PictureBoxAccessible::fit() const {
     const std::size_t count = box()->places().size();
     for (std::size_t i = count; i < children_.size(); ++i) {
         if (!children_[i].place) continue;
         children_[i].place->retire();
-        retiring_.push_back(children_[i]);
+        replaced_.push_back(children_[i]);
     }
     children_.resize(count);
 }
@@ -104,23 +99,40 @@ int PictureBoxAccessible::childCount() const {
     return int(box()->places().size());
 }
 
+// A child that no longer shows its place is replaced; the old one stays a while, retired, for a
+// reader that still holds it, and the new one is made first, so that it cannot take the old
+// one's id, which a reader would take for the object it already knows.
 QAccessibleInterface* PictureBoxAccessible::child(int index) const {
     const auto& places = box()->places();
     if (index < 0 || std::size_t(index) >= places.size()) return nullptr;
     const auto at = std::size_t(index);
     if (children_.size() != places.size()) fit();
-    if (!children_[at].place || !children_[at].place->shows(places[at])) replace(at, {});
-    return children_[at].place;
+    Child& child = children_[at];
+    if (!child.place || !child.place->shows(places[at])) {
+        auto* fresh = new PlaceAccessible(*this, PlaceAccessible::Kind::Child, at, places[at], {});
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(fresh);
+        if (child.place) {
+            child.place->retire();
+            replaced_.push_back(child);
+        }
+        child = {fresh, id};
+    }
+    return child.place;
 }
 
 int PictureBoxAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child) return -1;
     for (std::size_t i = 0; i < children_.size(); ++i)
-        if (child && children_[i].place == child) return int(i);
+        if (children_[i].place == child) return int(i);
+    // The focus stands for the place it was given at, while that place is there.
+    if (child == focus_.place && focus_.place->index() < box()->places().size())
+        return int(focus_.place->index());
     return -1;
 }
 
 QAccessibleInterface* PictureBoxAccessible::focusChild() const {
-    return box()->hasFocus() ? child(box()->currentPlace()) : nullptr;
+    if (!box()->hasFocus() || box()->currentPlace() < 0) return nullptr;
+    return focus_.place ? focus_.place : child(box()->currentPlace());
 }
 
 QAccessibleInterface* PictureBoxAccessible::childAt(int x, int y) const {
@@ -129,15 +141,25 @@ QAccessibleInterface* PictureBoxAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
-QAccessibleInterface* PictureBoxAccessible::renewCurrent(const QString& news) {
+QAccessibleInterface* PictureBoxAccessible::renewFocus(const QString& news, const QString& name,
+                                                       const QRect& area) {
     const int current = box()->currentPlace();
     if (current < 0) return nullptr;
     const auto at = std::size_t(current);
-    fit();
+    PictureBox::Place said = box()->places()[at];
+    if (!name.isEmpty()) said.name = name;
+    if (!area.isEmpty()) said.area = area;
+    // Two rounds old, a reader has long let go of them.
     for (Child& child : retired_)
         drop(child);
-    retired_ = std::move(retiring_);
-    retiring_.clear();
-    replace(at, news);
-    return children_[at].place;
+    retired_ = std::move(replaced_);
+    replaced_.clear();
+    auto* fresh = new PlaceAccessible(*this, PlaceAccessible::Kind::Focus, at, said, news);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(fresh);
+    if (focus_.place) {
+        focus_.place->retire();
+        retired_.push_back(focus_);
+    }
+    focus_ = {fresh, id};
+    return fresh;
 }

@@ -1,6 +1,13 @@
 #include "shell/widgets/SpokenSlider.h"
 
+#include "shell/widgets/FrameLabel.h"
+#include "shell/widgets/Legibility.h"
+
 #include <QAccessibleWidget>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 
 namespace {
 
@@ -44,8 +51,8 @@ private:
     bool retired_ = false;
 };
 
-// The slider with its value, as Qt shows one, and the words said last as its child.
-class SpokenSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// The slider, and the words said last as its child.
+class SpokenSliderAccessible : public QAccessibleWidget {
 public:
     explicit SpokenSliderAccessible(SpokenSlider* slider)
         : QAccessibleWidget(slider, QAccessible::Slider) {}
@@ -55,16 +62,14 @@ public:
             if (id) QAccessible::deleteAccessibleInterface(id);
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+    // Named by its frame, whose caption a reader says as the focus comes into it: not by it.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? slider().accessibleName() : QAccessibleWidget::text(t);
     }
-    QVariant currentValue() const override { return slider().value(); }
-    void setCurrentValue(const QVariant& value) override { slider().setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider().maximum(); }
-    QVariant minimumValue() const override { return slider().minimum(); }
-    QVariant minimumStepSize() const override { return slider().singleStep(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return withoutFrameLabel(QAccessibleWidget::relations(match), slider());
+    }
 
     int childCount() const override { return words_ ? 1 : 0; }
     QAccessibleInterface* child(int index) const override { return index == 0 ? words_ : nullptr; }
@@ -72,11 +77,11 @@ public:
         return child && child == words_ ? 0 : -1;
     }
 
-    // The words as a new child: a screen reader says an object it already has the focus on
-    // only once. The child said before stays a while, retired, for a reader still on it, and
-    // the new one is made first, so that it does not take the old one's id.
-    QAccessibleInterface* renew() {
-        auto* fresh = new PositionAccessible(slider(), slider().accessibleDescription());
+    // The words as a new object: a screen reader says an object it already has the focus on
+    // only once. The one said before stays a while, retired, for a reader still on it, and the
+    // new one is made first, so that it does not take the old one's id.
+    QAccessibleInterface* renew(const QString& words) {
+        auto* fresh = new PositionAccessible(slider(), words);
         const QAccessible::Id id = QAccessible::registerAccessibleInterface(fresh);
         if (retiredId_) QAccessible::deleteAccessibleInterface(retiredId_);
         if (words_) words_->retire();
@@ -109,14 +114,80 @@ SpokenSlider::SpokenSlider(Qt::Orientation orientation, QWidget* parent)
         return true;
     }();
     (void)factoryInstalled;
+    const auto describe = [this] { setAccessibleDescription(positionWords()); };
+    connect(this, &QSlider::rangeChanged, this, describe);
+    connect(this, &QSlider::valueChanged, this, [this, describe] {
+        describe();
+        sayPosition();
+    });
+    describe();
 }
 
-void SpokenSlider::describePosition(const QString& words) {
-    setAccessibleDescription(words);
+QString SpokenSlider::positionWords() const {
+    return QStringLiteral("%1 of %2").arg(value() - minimum() + 1).arg(maximum() - minimum() + 1);
+}
+
+void SpokenSlider::sayPosition() {
     if (!QAccessible::isActive() || !hasFocus()) return;
     auto* slider =
         dynamic_cast<SpokenSliderAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (!slider) return;
-    QAccessibleEvent focus(slider->renew(), QAccessible::Focus);
+    QAccessibleEvent focus(slider->renew(positionWords()), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+namespace {
+
+// The style's tick marks alone, where it puts them and as it shapes them, on nothing.
+QImage tickMarks(const QSlider& slider, QStyleOptionSlider option) {
+    const qreal ratio = slider.devicePixelRatioF();
+    QImage marks(slider.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    marks.setDevicePixelRatio(ratio);
+    marks.fill(Qt::transparent);
+    option.subControls = QStyle::SC_SliderTickmarks;
+    QPainter painter(&marks);
+    slider.style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, &slider);
+    return marks;
+}
+
+// Whether the marks stand out from the window's colour as marks must: every pixel the style
+// paints whole, which is a mark's own colour, not a smoothed edge of one.
+bool standsOut(const QImage& marks, const QColor& window) {
+    bool any = false;
+    for (int y = 0; y < marks.height(); ++y) {
+        for (int x = 0; x < marks.width(); ++x) {
+            const QColor mark = marks.pixelColor(x, y);
+            if (mark.alpha() < 255) continue;
+            if (Legibility::contrast(mark, window) < Legibility::markContrast) return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+void SpokenSlider::paintEvent(QPaintEvent* event) {
+    if (tickPosition() == NoTicks || !Legibility::marksMustStandOut(*this)) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    QImage marks = tickMarks(*this, option);
+    if (standsOut(marks, palette().color(QPalette::Window))) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    // The same marks in a colour that stands out, under the groove and handle as the style has
+    // them.
+    {
+        QPainter tint(&marks);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRect(QPoint(0, 0), size()), Legibility::plainMarkColour(palette()));
+    }
+    QStylePainter painter(this);
+    painter.drawImage(QPointF(0, 0), marks);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    painter.drawComplexControl(QStyle::CC_Slider, option);
 }

@@ -1,6 +1,7 @@
 #include "shell/widgets/WrappingRadioButton.h"
 
 #include "shell/widgets/Legibility.h"
+#include "shell/widgets/OptionAccessible.h"
 
 #include <QImage>
 #include <QPainter>
@@ -27,12 +28,34 @@ QImage drawnIndicator(const QStyle& style, QStyleOptionButton option, bool on, q
     return image;
 }
 
-// How the style shows an option chosen, and what to draw over it where that is not plain.
+// How the style shows an option chosen, and what to draw over it where that is not plain; and
+// whether its circle stands out from the window's colour where that must.
 struct ChosenLook {
     QString key;
     bool plain = true;
     QColor dot;
+    bool circlePlain = true;
 };
+
+// Whether a circle round the middle of `image` stands out from `background` as a mark must:
+// crossed by a pixel that does on each way in from the middle of an edge.
+bool circleStandsOut(const QImage& image, const QColor& background) {
+    const QPoint centre(image.width() / 2, image.height() / 2);
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        QPoint at(step.x() > 0   ? 0
+                  : step.x() < 0 ? image.width() - 1
+                                 : centre.x(),
+                  step.y() > 0   ? 0
+                  : step.y() < 0 ? image.height() - 1
+                                 : centre.y());
+        bool crossed = false;
+        for (; at != centre && !crossed; at += step)
+            crossed =
+                Legibility::contrast(image.pixelColor(at), background) >= Legibility::markContrast;
+        if (!crossed) return false;
+    }
+    return true;
+}
 
 // A chosen indicator is plain when it differs from an unchosen one as a mark must over a disc
 // half its width across (a disc filled in), or as much as the strictest rule asks of small text
@@ -70,13 +93,27 @@ const ChosenLook& chosenLook(const QWidget& widget, const QStyleOptionButton& in
     const QColor base = widget.palette().color(QPalette::Active, QPalette::Base);
     last.dot =
         Legibility::contrast(text, unchosen) >= Legibility::contrast(base, unchosen) ? text : base;
+    last.circlePlain = !Legibility::marksMustStandOut(widget) ||
+                       circleStandsOut(off, widget.palette().color(QPalette::Window));
     return last;
+}
+
+QAccessibleInterface* optionAccessible(const QString& className, QObject* object) {
+    auto* option = className == QLatin1String("WrappingRadioButton")
+                       ? qobject_cast<WrappingRadioButton*>(object)
+                       : nullptr;
+    return option ? new OptionAccessible(option) : nullptr;
 }
 
 } // namespace
 
 WrappingRadioButton::WrappingRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(optionAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     connect(this, &QAbstractButton::toggled, this, &WrappingRadioButton::updateTabStops);
     updateTabStops();
 }
@@ -110,9 +147,18 @@ void WrappingRadioButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton indicator = option;
     indicator.rect = indicatorRect();
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+    const ChosenLook& look = chosenLook(*this, indicator);
+    if (!look.circlePlain) {
+        // Round a style's circle that does not stand out from the window, a line that does.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Legibility::plainMarkColour(palette()), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(indicator.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.restore();
+    }
     if (isChecked()) {
         // Over a style's own mark of the choice where that does not show plainly.
-        const ChosenLook& look = chosenLook(*this, indicator);
         if (!look.plain) {
             const QRectF box(indicator.rect);
             const qreal radius = box.width() / 4;

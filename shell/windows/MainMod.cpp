@@ -41,8 +41,9 @@ void startGame(CardSize size, std::int32_t backStyle, FaceDir faceDir, DeckType 
     window.show();
     window.setCursor(Qt::WaitCursor);
     RetainedImage& table = window.picTable().surface();
-    PictureForecast::prepareTable(table, size, backStyle, faceDir, dckType, sortOrder, inPile);
-    setUpGame(table, size, backStyle, faceDir, dckType, sortOrder, inPile);
+    const GameChoices choices{size, backStyle, faceDir, dckType, sortOrder, inPile};
+    PictureForecast::prepareTable(table, choices);
+    setUpGame(table, choices);
     window.tableDealt();
     window.unsetCursor();
 }

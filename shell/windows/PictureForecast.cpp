@@ -1,6 +1,7 @@
 #include "shell/windows/PictureForecast.h"
 
 #include "packs/CardPack.h"
+#include "packs/DeckMakeup.h"
 #include "platform/Picture.h"
 #include "platform/qt/RetainedImage.h"
 #include "shell/game/GameSetup.h"
@@ -32,19 +33,20 @@ void NotingSurface::paintPicture(const Picture& picture, float x, float y, float
     if (!target.isEmpty()) note(pictures, {picture.index, target.size()});
 }
 
-std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, CardSize size,
-                                              std::int32_t backStyle, FaceDir faceDir,
-                                              DeckType dckType, SortOrder sortOrder, bool inPile) {
+std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio,
+                                              const GameChoices& choices) {
     // Shuffling would draw on the game's random numbers, so the trials keep the natural order.
     const auto trial = [&](SortOrder order, bool pile) {
         NotingSurface table(tableSize, ratio);
         std::shared_ptr<CardTracker> tracker;
         std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
-        MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, table, size,
-                           backStyle, faceDir, dckType, order, pile);
+        GameChoices tried = choices;
+        tried.sortOrder = order;
+        tried.inPile = pile;
+        MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, table, tried);
         return std::move(table.pictures);
     };
-    if (sortOrder != SortOrder::Shuffled) return trial(sortOrder, inPile);
+    if (choices.sortOrder != SortOrder::Shuffled) return trial(choices.sortOrder, choices.inPile);
 
     // Every card of the deck as spread, each at every size of the layout.
     const std::vector<PictureCache::Key> spread = trial(SortOrder::Natural, false);
@@ -52,7 +54,7 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, Card
     for (const PictureCache::Key& key : spread)
         note(indices, key.index);
     std::vector<QSize> sizes;
-    for (const PictureCache::Key& key : inPile ? trial(SortOrder::Natural, true) : spread)
+    for (const PictureCache::Key& key : choices.inPile ? trial(SortOrder::Natural, true) : spread)
         note(sizes, key.devicePixels);
     std::vector<PictureCache::Key> anywhere;
     for (const QSize& pixels : sizes)
@@ -61,22 +63,19 @@ std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, Card
     return anywhere;
 }
 
-void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backStyle,
-                  FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile) {
+void prepareTable(const RetainedImage& table, const GameChoices& choices) {
     // Only for a game the options dialog can choose: the trial set-up would report any other
     // code, which the game's own set-up is to report, once.
-    const CardDimensions* card = dimensionsOf(size);
-    if (!card || backStyle < 1 || backStyle > 4 || code(dckType) < 1 || code(dckType) > 8 ||
-        code(sortOrder) < 0 || code(sortOrder) > 5)
+    const CardDimensions* card = dimensionsOf(choices.size);
+    if (!card || choices.backStyle < 1 || choices.backStyle > 4 || !playable(choices.dckType) ||
+        code(choices.sortOrder) < 0 || code(choices.sortOrder) > 5)
         return;
     const qreal ratio = table.devicePixelRatio();
     PictureCache& cache = PictureCache::shared();
     cache.keepOnlySizes(RetainedImage::pictureSizes(card->width, card->height, ratio));
     // The window thread renders too; a few more threads are enough for a deck.
     const int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
-    cache.renderAll(picturesOfGame(table.logicalSize(), ratio, size, backStyle, faceDir, dckType,
-                                   sortOrder, inPile),
-                    helpers);
+    cache.renderAll(picturesOfGame(table.logicalSize(), ratio, choices), helpers);
 }
 
 } // namespace PictureForecast

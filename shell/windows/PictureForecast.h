@@ -1,13 +1,12 @@
 #pragma once
 
-#include "cards/CardCodes.h"
 #include "platform/PictureSurface.h"
 #include "platform/qt/PictureCache.h"
 #include "platform/qt/RetainedImage.h"
+#include "shell/game/GameChoices.h"
 
 #include <QSize>
 
-#include <cstdint>
 #include <vector>
 
 // Which card pictures a game's set-up will paint, found by a trial run of the set-up on a
@@ -45,14 +44,12 @@ private:
 // are first painted. A shuffled deck may put any of its cards anywhere: then each of its
 // pictures comes at every size the layout paints. The trial touches neither the game state
 // nor the random source.
-std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio, CardSize size,
-                                              std::int32_t backStyle, FaceDir faceDir,
-                                              DeckType dckType, SortOrder sortOrder, bool inPile);
+std::vector<PictureCache::Key> picturesOfGame(QSize tableSize, qreal ratio,
+                                              const GameChoices& choices);
 
 // Gets the picture store ready for a game on `table`: lets go of every picture at a size this
 // game's cards cannot take there, and renders those its set-up will paint, on several threads
 // at once, so that the set-up finds them all.
-void prepareTable(const RetainedImage& table, CardSize size, std::int32_t backStyle,
-                  FaceDir faceDir, DeckType dckType, SortOrder sortOrder, bool inPile);
+void prepareTable(const RetainedImage& table, const GameChoices& choices);
 
 } // namespace PictureForecast

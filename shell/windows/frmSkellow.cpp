@@ -2,9 +2,12 @@
 
 #include "art/CardArt.h"
 #include "cards/Card.h"
+#include "packs/CardPack.h"
 #include "platform/MessageBox.h"
+#include "rules/PileAccepter.h"
 #include "shell/game/GameState.h"
 #include "shell/game/TablePointer.h"
+#include "shell/game/TableSummary.h"
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/PictureBox.h"
 #include "shell/widgets/WindowLayout.h"
@@ -13,6 +16,8 @@
 #include "table/CardTracker.h"
 #include "table/ReadingOrder.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -20,15 +25,35 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 using WindowLayout::place;
 
 namespace {
 
+// The window is a dialog only so that Enter presses Exit: a screen reader that took it for one
+// would read the current card's label as the window's message each time it came back to it.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object) {
+    auto* window =
+        className == QLatin1String("frmSkellow") ? qobject_cast<frmSkellow*>(object) : nullptr;
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 // A part of a card in the table's logical pixels.
 QRect pixelsOf(const VisibleArea::Rect& part) {
     return {QPoint(part.x1 / twipsPerPixel, part.y1 / twipsPerPixel),
             QPoint(part.x2 / twipsPerPixel, part.y2 / twipsPerPixel)};
+}
+
+// One of the buttons along the window's foot, beside the current card, at `left` twips.
+template <typename Pressed>
+QPushButton* makeButton(frmSkellow* window, const char* name, const char* caption, int left,
+                        Pressed pressed) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), window);
+    button->setObjectName(QString::fromLatin1(name));
+    place(*button, left, 6240, 615, 375);
+    QObject::connect(button, &QPushButton::clicked, window, pressed);
+    return button;
 }
 
 } // namespace
@@ -41,6 +66,11 @@ const char* const frmSkellow::helpText =
 
 frmSkellow::frmSkellow(QWidget* parent)
     : QDialog(parent), pointer_(std::make_unique<TablePointer>(MainMod::game())) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mainWindowAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setWindowFlags(Qt::Window);
     setWindowTitle(QString::fromLatin1(programTitle));
     setWindowIcon(art::programIcon());
@@ -96,21 +126,10 @@ frmSkellow::frmSkellow(QWidget* parent)
     lblCurrentCardLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     alignBaselines(*lblCurrentCardLabel, *lblCurrentCard_);
 
-    auto* cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    place(*cmdExit, 8640, 6240, 615, 375);
+    auto* cmdExit = makeButton(this, "cmdExit", "E&xit", 8640, [] { MainMod::endProgram(); });
     cmdExit->setDefault(true);
-    connect(cmdExit, &QPushButton::clicked, this, [] { MainMod::endProgram(); });
-
-    auto* cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    place(*cmdHelp, 7920, 6240, 615, 375);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmSkellow::showHelp);
-
-    auto* cmdAbout = new QPushButton(QStringLiteral("&About"), this);
-    cmdAbout->setObjectName(QStringLiteral("cmdAbout"));
-    place(*cmdAbout, 7200, 6240, 615, 375);
-    connect(cmdAbout, &QPushButton::clicked, this, &frmSkellow::showAbout);
+    auto* cmdHelp = makeButton(this, "cmdHelp", "&Help", 7920, &frmSkellow::showHelp);
+    auto* cmdAbout = makeButton(this, "cmdAbout", "&About", 7200, &frmSkellow::showAbout);
 
     // The table comes first and has the focus; it never takes Enter, which presses Exit.
     setTabOrder(picTable_, cmdExit);
@@ -152,10 +171,11 @@ bool frmSkellow::holdsTheGame() const {
 // The mouse moves the keyboard pointer too, and hides its mark until the next key.
 void frmSkellow::tablePressed(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    const auto before = glance();
+    handling_ = glance();
     showCurrentCard(pointer_->pointerPressed(button, buttons, x, y));
     showFocusMark(false);
-    tellPlaces(before, false);
+    tellPlaces(std::exchange(handling_, std::nullopt), false,
+               button == PointerButton::Right ? TableNews::Act::Turn : TableNews::Act::Other);
 }
 
 void frmSkellow::tableMoved(int buttons, bool, float x, float y) {
@@ -168,10 +188,10 @@ void frmSkellow::tableMoved(int buttons, bool, float x, float y) {
 
 void frmSkellow::tableReleased(PointerButton button, int buttons, bool, float x, float y) {
     if (!holdsTheGame()) return;
-    const auto before = glance();
+    handling_ = glance();
     pointer_->pointerReleased(button, buttons, x, y);
     showFocusMark(false);
-    tellPlaces(before, false);
+    tellPlaces(std::exchange(handling_, std::nullopt), false);
 }
 
 void frmSkellow::tableDealt() {
@@ -200,13 +220,57 @@ void frmSkellow::showPlaces(const TableNews::Glance& now) {
 }
 
 void frmSkellow::tellPlaces(const std::optional<TableNews::Glance>& before, bool always,
-                            bool puttingBack) {
+                            TableNews::Act act) {
+    const bool droppedAlready = std::exchange(dropTold_, false);
     if (!before || !holdsTheGame()) return;
     const auto after = TableNews::glance(*MainMod::tableTracker, pointer_->position());
-    const std::string news = TableNews::between(MainMod::game(), *before, after, puttingBack);
-    if (!always && news.empty() && after.under == before->under) return;
+    if (!always && TableNews::between(MainMod::game(), *before, after, act).empty() &&
+        after.under == before->under)
+        return;
+    // The drop was said as the win's box opened: what is left is what shows of the place now.
+    const std::string news = !droppedAlready ? TableNews::told(MainMod::game(), *before, after, act)
+                             : after.under ? TableSummary::aboutPlace(MainMod::game(), *after.under)
+                                           : std::string();
     showPlaces(after);
     picTable_->announceCurrentPlace(QString::fromStdString(news));
+}
+
+bool frmSkellow::tellHiddenCorner(TableKey key, const TableNews::Glance& before) {
+    const auto pile = pointer_->cornerOf(key);
+    if (before.carried || !pile) return false;
+    const auto now = TableNews::glance(*MainMod::tableTracker, pointer_->position());
+    if (!now.under || now.under == pile) return false;
+    showPlaces(now);
+    std::string about = TableSummary::aboutPlace(MainMod::game(), *pile);
+    about += (about.empty() ? "" : ", ") + std::string("under the ") + now.under->getStr();
+    const QRect area = pixelsOf({pile->x1(), pile->y1(), pile->x2(), pile->y2()});
+    picTable_->announceCurrentPlace(QString::fromStdString(about),
+                                    QString::fromStdString(pile->getStr()), area);
+    return true;
+}
+
+bool frmSkellow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked && handling_) tellDropBeforeBox();
+    return QDialog::event(event);
+}
+
+void frmSkellow::tellDropBeforeBox() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!holdsTheGame() || !handling_->carried || !box) return;
+    // The card being judged is still the current card, its move no longer in progress.
+    const CardTracker& tracker = *MainMod::tableTracker;
+    const auto& card = handling_->carried;
+    const auto pile = tracker.curCard() == card ? tracker.findDropPile(*card) : nullptr;
+    if (!pile || !pile->pack()) return;
+    const auto& rules = pile->pack()->accepter();
+    if (!rules || !rules->wouldAccept(*pile, *card)) return;
+    // A box the rules open over a card they take is the win's. The table cannot be heard
+    // before it, as a screen reader passes over the focus given there when the box takes it at
+    // once: the box names the card laid as it is read.
+    const std::string laid =
+        card->getStr() + ", laid on " + TableSummary::pileName(MainMod::game(), *pile) + ". ";
+    box->setAccessibleName(QString::fromStdString(laid) + box->windowTitle());
+    dropTold_ = true;
 }
 
 namespace {
@@ -251,9 +315,26 @@ std::optional<TableKey> tableKeyOf(const QKeyEvent& event) {
     }
 }
 
+// S says how the table stands.
+bool isStateKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_S &&
+           !(event.modifiers() &
+             (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 void frmSkellow::tableKey(QKeyEvent* event) {
+    if (isStateKey(*event) && holdsTheGame()) {
+        event->accept();
+        if (event->isAutoRepeat()) return;
+        if (const auto now = glance()) {
+            showPlaces(*now);
+            picTable_->announceCurrentPlace(
+                QString::fromStdString(TableSummary::of(MainMod::game())));
+        }
+        return;
+    }
     const auto key = tableKeyOf(*event);
     if (!key || !holdsTheGame()) return;
     event->accept();
@@ -261,10 +342,18 @@ void frmSkellow::tableKey(QKeyEvent* event) {
     const bool moves = *key == TableKey::Left || *key == TableKey::Right || *key == TableKey::Up ||
                        *key == TableKey::Down;
     if (event->isAutoRepeat() && !moves) return;
-    const auto before = glance();
+    handling_ = glance();
     showCurrentCard(pointer_->keyPressed(*key, event->modifiers() & Qt::ShiftModifier));
     showFocusMark(true);
-    tellPlaces(before, true, *key == TableKey::Escape && before && before->carried);
+    const auto before = std::exchange(handling_, std::nullopt);
+    const bool corner = *key == TableKey::TopLeft || *key == TableKey::TopRight ||
+                        *key == TableKey::BottomLeft || *key == TableKey::BottomRight;
+    if (before && corner && tellHiddenCorner(*key, *before)) return;
+    using TableNews::Act;
+    const Act act = *key == TableKey::Turn                                  ? Act::Turn
+                    : *key == TableKey::Escape && before && before->carried ? Act::PutBack
+                                                                            : Act::Other;
+    tellPlaces(before, true, act);
 }
 
 void frmSkellow::showFocusMark(bool shown) {

@@ -9,15 +9,16 @@
 #include <optional>
 #include <string>
 
-class TablePointer;
 class PictureBox;
+class TablePointer;
+enum class TableKey;
 class QKeyEvent;
 class QLabel;
 
 // The game's window: the table the cards lie on, the name of the card under the pointer,
 // and About, Help and Exit. The game lies in the game state; the window keeps only the one
 // pointer over its table, which mouse and keys move. A dialog shown as an ordinary window, so
-// that Enter presses Exit.
+// that Enter presses Exit; assistive technology sees it as the main window it is.
 class frmSkellow : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ public slots:
     void reject() override {}
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -59,9 +61,15 @@ private:
     void showPlaces(const TableNews::Glance& now);
     // The same, and has the place under the pointer said with what changed since `before`:
     // after a key always, after the mouse when the card under it or the pile a carried card
-    // lies over changed. `puttingBack`: the key took the carried card back.
+    // lies over changed. `act`: what the hand set out to do.
     void tellPlaces(const std::optional<TableNews::Glance>& before, bool always,
-                    bool puttingBack = false);
+                    TableNews::Act act = TableNews::Act::Other);
+    // A corner key brought the pointer over a card that hides the pile: the pile is said, and
+    // what lies over it.
+    bool tellHiddenCorner(TableKey key, const TableNews::Glance& before);
+    // A box opens over the table while a drop is judged: a card the rules take is said laid as
+    // the box, the win, is read.
+    void tellDropBeforeBox();
     static void alignBaselines(QLabel& caption, QLabel& value);
     void showAbout();
     void showHelp();
@@ -69,4 +77,8 @@ private:
     PictureBox* picTable_ = nullptr;
     QLabel* lblCurrentCard_ = nullptr;
     std::unique_ptr<TablePointer> pointer_;
+    // How the table looked as the event being handled began, while one is, for assistive
+    // technology; and whether the card it dropped was said laid before it was over.
+    std::optional<TableNews::Glance> handling_;
+    bool dropTold_ = false;
 };

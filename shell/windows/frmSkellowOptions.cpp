@@ -146,10 +146,15 @@ QString sizeWord(CardSize size) {
     return QStringLiteral("normal");
 }
 
+// Play's choices, in the order the set-up takes them.
+void startGameWith(const GameChoices& c) {
+    MainMod::startGame(c.size, c.backStyle, c.faceDir, c.dckType, c.sortOrder, c.inPile);
+}
+
 } // namespace
 
 frmSkellowOptions::frmSkellowOptions(QWidget* parent)
-    : QDialog(parent), frameStyle_(new ClassicFrameStyle), startGame_(MainMod::startGame) {
+    : QDialog(parent), frameStyle_(new ClassicFrameStyle), startGame_(startGameWith) {
     // An ordinary window with the usual title-bar buttons, not a dialog box.
     setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Skellow Options"));
@@ -216,8 +221,7 @@ void frmSkellowOptions::createBackDesign(TabOrder& tabOrder) {
     sldBackDesign_->setTickPosition(QSlider::TicksBothSides);
     sldBackDesign_->setTickInterval(1);
     sldBackDesign_->setPageStep(1);
-    // Otherwise named after its frame; its description says which design is chosen.
-    sldBackDesign_->setAccessibleName(QStringLiteral("Back design"));
+    // Assistive technology hears it as the frame's slider, its position in words.
     tabOrder[7] = sldBackDesign_;
     pctBackDesign_ = makePreview(fraBackDesign, "pctBackDesign");
 }
@@ -390,7 +394,6 @@ void frmSkellowOptions::describeBackDesign() {
                                .arg(backPreview_->backStyle())
                                .arg(sldBackDesign_->maximum());
     pctBackDesign_->setAccessibleName(design);
-    sldBackDesign_->describePosition(design);
 }
 
 void frmSkellowOptions::deckTypeChosen(const QString& description, DeckType dckType) {
@@ -427,10 +430,13 @@ void frmSkellowOptions::paintEvent(QPaintEvent* event) {
 
 void frmSkellowOptions::lookAhead() {
     if (!paintedOnce_) return;
-    builder_->want(PictureForecast::picturesOfGame(
-        frmSkellow::tableGeometry().size(), devicePixelRatioF(), sizePreview_->size(),
-        backPreview_->backStyle(), chosenFaceDir_, chosenDckType_, chosenSortOrder_,
-        chosenInPile_));
+    builder_->want(PictureForecast::picturesOfGame(frmSkellow::tableGeometry().size(),
+                                                   devicePixelRatioF(), choices()));
+}
+
+GameChoices frmSkellowOptions::choices() const {
+    return {sizePreview_->size(), backPreview_->backStyle(), chosenFaceDir_,
+            chosenDckType_,       chosenSortOrder_,          chosenInPile_};
 }
 
 void frmSkellowOptions::play() {
@@ -439,8 +445,7 @@ void frmSkellowOptions::play() {
     hide();
     // Copies: the set-up closes this dialog.
     const StartGame start = startGame_;
-    start(sizePreview_->size(), backPreview_->backStyle(), chosenFaceDir_, chosenDckType_,
-          chosenSortOrder_, chosenInPile_);
+    start(choices());
 }
 
 void frmSkellowOptions::exit() {

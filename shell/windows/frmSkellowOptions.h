@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardCodes.h"
+#include "shell/game/GameChoices.h"
 
 #include <QDialog>
 
@@ -24,8 +25,7 @@ class SpokenSlider;
 class frmSkellowOptions : public QDialog {
     Q_OBJECT
 public:
-    using StartGame = std::function<void(CardSize size, std::int32_t backStyle, FaceDir faceDir,
-                                         DeckType dckType, SortOrder sortOrder, bool inPile)>;
+    using StartGame = std::function<void(const GameChoices& choices)>;
 
     explicit frmSkellowOptions(QWidget* parent = nullptr);
     ~frmSkellowOptions() override;
@@ -37,6 +37,8 @@ public:
     DeckType chosenDckType() const { return chosenDckType_; }
     SortOrder chosenSortOrder() const { return chosenSortOrder_; }
     bool chosenInPile() const { return chosenInPile_; }
+    // The choices as they stand: the previews' size and back design, and the four kept here.
+    GameChoices choices() const;
 
 public slots:
     // Esc presses Exit.

@@ -2,7 +2,7 @@
 // active, which the offscreen platform never is; these tests run on a private X screen with
 // Qt's AT-SPI bridge switched on (see desktop.py).
 
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "support/CardNotation.h"
 

@@ -4,14 +4,17 @@
 // child. Qt hands events to a listener only while its AT-SPI bridge is active, so these tests
 // run on a private X screen with the bridge switched on (see desktop.py).
 
+#include "platform/qt/QtMessageBox.h"
 #include "shell/widgets/PictureBox.h"
-#include "shell/windows/WindowTest.h"
+#include "support/KeyboardFocus.h"
+#include "support/WindowTest.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <vector>
 
@@ -53,20 +56,6 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-void activate(QWidget& window) {
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Sends the key to whichever control has the focus and lets queued work run.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus) << "nothing has the focus";
-    QTest::keyClick(focus, key, modifiers);
-    QCoreApplication::processEvents();
-}
-
 class TableFocusTest : public TableWindowTest {
 protected:
     TableFocusTest() {
@@ -90,12 +79,20 @@ TEST_F(TableFocusTest, EveryKeyFocusesThePlaceAfreshAndTellsWhatHappened) {
         {Qt::Key_Space, "Two of Diamonds", "picked up"},
         {Qt::Key_2, "Two of Diamonds", "over the top-right pile"},
         {Qt::Key_1, "Two of Diamonds", "over the top-left pile"},
-        {Qt::Key_Space, "Pile (Two of Diamonds)", "laid on the top-left pile"},
+        {Qt::Key_Space, "Pile (Two of Diamonds)",
+         "laid on the top-left pile, next the Three of Diamonds"},
         {Qt::Key_Home, "Two of Clubs", ""},
         {Qt::Key_Home, "Two of Clubs", ""}, // already there: said again
         {Qt::Key_F, "Two of Clubs", "face down"},
-        {Qt::Key_Space, "Two of Clubs", "picked up"},
-        {Qt::Key_Escape, "Two of Clubs", "put back"},
+        {Qt::Key_Space, "Two of Clubs", "picked up, face down"},
+        {Qt::Key_Escape, "Two of Clubs", "put back, face down"},
+        {Qt::Key_2, "Pile (empty)", "any Two"},
+        {Qt::Key_F, "Pile (empty)", "a pile does not turn over, any Two"},
+        // How the table stands, where the pointer rests.
+        {Qt::Key_S, "Pile (empty)",
+         "51 cards on the table; top-left pile: Two of Diamonds, next the Three of Diamonds; "
+         "top-right pile: empty, any Two; bottom-left pile: empty, any Two; bottom-right "
+         "pile: empty, any Two"},
     };
     QAccessible::Id last = 0;
     for (const auto& step : steps) {
@@ -109,7 +106,7 @@ TEST_F(TableFocusTest, EveryKeyFocusesThePlaceAfreshAndTellsWhatHappened) {
             EXPECT_EQ(focus.name, currentCardLabel());
         }
         EXPECT_EQ(focus.description, step.news) << "key " << step.key;
-        EXPECT_EQ(focus.parent, canvas) << "a child of the table";
+        EXPECT_EQ(focus.parent, canvas) << "of the table";
         EXPECT_EQ(focus.role, QAccessible::ListItem);
         EXPECT_TRUE(focus.focused);
         EXPECT_NE(focus.id, last) << "a new object, which a screen reader says";
@@ -117,12 +114,18 @@ TEST_F(TableFocusTest, EveryKeyFocusesThePlaceAfreshAndTellsWhatHappened) {
         QAccessibleInterface* current = canvas->focusChild();
         ASSERT_TRUE(current);
         EXPECT_EQ(QAccessible::uniqueId(current), focus.id);
-        EXPECT_EQ(canvas->child(canvas->indexOfChild(current)), current)
-            << "the focused object is the table's child at its place";
+        // It stands for the table's child at its place.
+        QAccessibleInterface* place = canvas->child(canvas->indexOfChild(current));
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->text(QAccessible::Name), current->text(QAccessible::Name));
+        EXPECT_EQ(place->rect(), current->rect());
     }
 }
 
-TEST_F(TableFocusTest, TheChildrenAreThePlacesInReadingOrder) {
+// A screen reader that looks up the object under the mouse at a button press takes the focus
+// to it silently if it is focused, and then passes over the focus event that tells what the
+// press did. The children are never focused: the focus rests on an object of its own.
+TEST_F(TableFocusTest, TheChildrenAreThePlacesInReadingOrderAndNeverFocused) {
     Listening listening;
     press(Qt::Key_Right);
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(table);
@@ -130,7 +133,6 @@ TEST_F(TableFocusTest, TheChildrenAreThePlacesInReadingOrder) {
     const char* const first[] = {"Pile (empty)", "Pile (empty)", "Two of Diamonds", "Two of Clubs"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(canvas->child(i)->text(QAccessible::Name), first[i]) << i;
-    int focused = 0;
     for (int i = 0; i < canvas->childCount(); ++i) {
         QAccessibleInterface* place = canvas->child(i);
         EXPECT_EQ(canvas->indexOfChild(place), i);
@@ -138,10 +140,13 @@ TEST_F(TableFocusTest, TheChildrenAreThePlacesInReadingOrder) {
         // Where the card shows: the place found at its middle is the place itself.
         EXPECT_EQ(canvas->childAt(place->rect().center().x(), place->rect().center().y()), place)
             << place->text(QAccessible::Name).toStdString();
-        if (place->state().focused) ++focused;
+        EXPECT_FALSE(place->state().focused) << place->text(QAccessible::Name).toStdString();
     }
-    EXPECT_EQ(focused, 1);
-    EXPECT_EQ(canvas->focusChild()->text(QAccessible::Name), "Two of Clubs");
+    QAccessibleInterface* focus = canvas->focusChild();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->text(QAccessible::Name), "Two of Clubs");
+    EXPECT_TRUE(focus->state().focused);
+    EXPECT_EQ(canvas->indexOfChild(focus), 3);
 }
 
 TEST_F(TableFocusTest, TheMouseTellsOnlyWhatChanged) {
@@ -151,11 +156,21 @@ TEST_F(TableFocusTest, TheMouseTellsOnlyWhatChanged) {
         if (card->getStr() == "Two of Clubs") clubs = card;
     ASSERT_TRUE(clubs);
     const QPoint at = *visiblePixelOf(*clubs);
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(table);
     // Straight to the table: on a real screen the X server would move the pointer, later.
     Qt::MouseButtons held;
     const auto moveTo = [&](QPoint to) {
         QMouseEvent move(QEvent::MouseMove, to, table->mapToGlobal(to), Qt::NoButton, held, {});
         QApplication::sendEvent(table, &move);
+    };
+    // What a screen reader finds under the mouse as it handles the button: not the object the
+    // press gave the focus to.
+    const auto expectFoundApart = [&] {
+        const QPoint global = table->mapToGlobal(at);
+        QAccessibleInterface* found = canvas->childAt(global.x(), global.y());
+        ASSERT_TRUE(found);
+        EXPECT_FALSE(found->state().focused);
+        EXPECT_NE(QAccessible::uniqueId(found), heard.back().id);
     };
     moveTo(at);
     ASSERT_EQ(heard.size(), 1u) << "another card";
@@ -168,11 +183,99 @@ TEST_F(TableFocusTest, TheMouseTellsOnlyWhatChanged) {
     held = Qt::LeftButton;
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard.front().description, "picked up");
+    expectFoundApart();
     moveTo(at + QPoint(0, 1));
     EXPECT_EQ(heard.size(), 1u) << "a step that changes nothing";
     QTest::mouseRelease(table, Qt::LeftButton, {}, at + QPoint(0, 1));
+    held = {};
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard.back().description, "laid on the table");
+    QTest::mouseClick(table, Qt::RightButton, {}, at);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.back().name, "Two of Clubs");
+    EXPECT_EQ(heard.back().description, "face down");
+    expectFoundApart();
+}
+
+// Back at the table the reader hears where the pointer rests; the first time, the table
+// introduces itself alone.
+TEST_F(TableFocusTest, ComingBackToTheTableNamesThePlaceThePointerRestsOn) {
+    Listening listening;
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(table);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().object, table) << "not a place, before anything was said there";
+    press(Qt::Key_Right);
+    press(Qt::Key_Tab);
+    heard.clear();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].object, table) << "the table first, as Qt tells it";
+    EXPECT_EQ(heard[1].parent, canvas);
+    EXPECT_EQ(heard[1].name, "Two of Clubs");
+    EXPECT_EQ(heard[1].description, "");
+}
+
+// Keys 1 to 4 bring the pointer over a pile; a card left over it hides it from the pointer, and
+// the pile is said all the same, and the card lying over it.
+TEST_F(TableFocusTest, ACornerKeySaysThePileUnderACardLeftOverIt) {
+    Listening listening;
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Space, Qt::Key_1, Qt::Key_Space})
+        press(key);
+    // A club on the diamonds is refused and left lying over the pile.
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Space, Qt::Key_1, Qt::Key_Space})
+        press(key);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    press(Qt::Key_Home);
+    heard.clear();
+    press(Qt::Key_1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].name, "Pile (Two of Diamonds)");
+    EXPECT_EQ(heard[0].description, "next the Three of Diamonds, under the Two of Clubs");
+    const Card& pile = *tracker().pileCardOf(*MainMod::pileTopLeft);
+    const QPoint corner = table->mapToGlobal(table->contentsRect().topLeft() +
+                                             QPoint(pile.x1() / 15, pile.y1() / 15));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(table)->focusChild()->rect().topLeft(), corner)
+        << "where the pile lies";
+    EXPECT_EQ(currentCardLabel(), "Two of Clubs") << "the card a press there finds";
+}
+
+// The win's box opens before the last card lies on its pile, and takes the focus at once: a
+// focus given at the table then is passed over. The box says where the card is laid as it is
+// read, and the table, back, only what shows there now.
+TEST_F(TableFocusTest, TheWinsBoxSaysTheLastCardLaidFirst) {
+    Listening listening;
+    const Qt::Key corners[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}; // by suit
+    for (int played = 0; played < 51; ++played)
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Space, corners[played % 4], Qt::Key_Space})
+            press(key);
+    ASSERT_EQ(MainMod::numPileCards(), 51);
+    ASSERT_TRUE(messages.messages.empty());
+    press(Qt::Key_Home);
+    press(Qt::Key_Space);
+    press(Qt::Key_4);
+    QtMessageBox realBox;
+    installMessageBox(&realBox);
+    QString boxName, boxTitle;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        boxName = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        boxTitle = box->windowTitle();
+        box->close();
+    });
+    press(Qt::Key_Space);
+    installMessageBox(&messages);
+    EXPECT_EQ(boxTitle, "YOU WIN") << "as it shows";
+    EXPECT_EQ(boxName, "Ace of Spades, laid on the bottom-right pile. YOU WIN");
+    activate(MainMod::tableWindow());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().name, "Pile (Ace of Spades)");
+    EXPECT_EQ(heard.back().description, "complete") << "laid, as the box said";
 }
 
 TEST(PictureBoxFocusTest, NewsWaitsUntilTheBoxHasTheFocusAgain) {
@@ -249,16 +352,20 @@ TEST_F(OptionsFocusTest, TheFirstTabIntoAGroupTellsOfItsChosenOption) {
     EXPECT_EQ(heard.front().object, &named("optDeckStandardWithJokers"));
 }
 
+// A screen reader says a slider's value at each move, as a bare number, and nothing of a
+// slider that offers none: the slider offers none, and its position is told in words, as the
+// focus coming to a new child.
 TEST_F(OptionsFocusTest, TheSliderTellsItsPositionInWords) {
     auto& slider = control<QSlider>(dialog(), "sldBackDesign");
     slider.setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     Listening listening;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&slider);
+    EXPECT_FALSE(face->valueInterface());
     QAccessible::Id last = 0;
-    for (const auto& [key, words] : {std::pair(Qt::Key_Down, "Back design 2 of 4"),
-                                     std::pair(Qt::Key_End, "Back design 4 of 4"),
-                                     std::pair(Qt::Key_Up, "Back design 3 of 4")}) {
+    for (const auto& [key, words] :
+         {std::pair(Qt::Key_Down, "2 of 4"), std::pair(Qt::Key_End, "4 of 4"),
+          std::pair(Qt::Key_Up, "3 of 4")}) {
         heard.clear();
         press(key);
         ASSERT_EQ(heard.size(), 1u) << words;
@@ -266,9 +373,7 @@ TEST_F(OptionsFocusTest, TheSliderTellsItsPositionInWords) {
         EXPECT_EQ(heard.front().parent, face) << "a child of the slider";
         EXPECT_NE(heard.front().id, last) << "a new object, which a screen reader says";
         last = heard.front().id;
-        ASSERT_TRUE(face->valueInterface()) << "the slider keeps its value";
-        EXPECT_EQ(face->valueInterface()->currentValue().toInt(), slider.value());
-        EXPECT_EQ(face->text(QAccessible::Name), "Back design") << "the name stays";
+        EXPECT_EQ(face->text(QAccessible::Description), words) << "and the slider's description";
     }
 }
 

@@ -29,7 +29,8 @@ OPTIONS = {
     "Normal": ("radio button", None, True),
     "Card size preview: Ace of Spades, normal size": ("image", None, False),
     "Back Design": ("panel", None, False),
-    "Back design": ("slider", "Back design 1 of 4", False),
+    # Named by its frame, which a screen reader says as the focus comes into it.
+    "": ("slider", "1 of 4", False),
     "Back design 1 of 4": ("image", None, False),
     "Card Order": ("panel", None, False),
     "Natural": ("radio button", None, True),
@@ -181,8 +182,10 @@ def check_options(pyatspi, errors, options):
 
 def check_places(pyatspi, errors, card_table):
     """The table's cards and piles are its children, in reading order: the two top corners,
-    then the deck rank by rank; the one the keyboard pointer rests on is focused while the
-    table is (the window is active only where a window manager gives it the focus)."""
+    then the deck rank by rank. None of them is focused: the focus rests on an object of its
+    own that stands for the place the keyboard pointer rests on, made anew each time something
+    is said there, which a screen reader finding the child under the mouse at a press does not
+    take for the one it has."""
     places = [child for child in card_table if child is not None]
     names = [place.name for place in places]
     if len(names) != 56 or names[:3] != ["Pile (empty)", "Pile (empty)", "Two of Diamonds"]:
@@ -190,9 +193,8 @@ def check_places(pyatspi, errors, card_table):
     if any(place.getRoleName() != "list item" for place in places):
         errors.append("table: a place is not a list item")
     focused = [place.name for place in places if place.getState().contains(pyatspi.STATE_FOCUSED)]
-    wanted = ["Two of Diamonds"] if card_table.getState().contains(pyatspi.STATE_FOCUSED) else []
-    if focused != wanted:
-        errors.append(f"table: the focused places are {focused}, not {wanted}")
+    if focused:
+        errors.append(f"table: the places {focused} are focused")
 
 
 def walk(program_path):
@@ -210,6 +212,9 @@ def walk(program_path):
             press(by_name(options)["Play"][0])
             table = window(pyatspi, app, "Skellow", program)
             print_tree("Skellow", table)
+            # The main window, though a dialog in Qt's terms.
+            if table.getRoleName() != "frame":
+                errors.append(f"table: the window is a {table.getRoleName()}, not a frame")
             expect_roles(errors, "table", table, TABLE)
             card_table = by_name(table)["Card table"][0]
             if "keys" not in card_table.description or "man skellow" not in card_table.description:

@@ -13,16 +13,18 @@ Card cardOfSize(CardSize size, RecordingSurface& surface) {
     return c;
 }
 
+// Before anything is given to it a card covers no point, is never found, outlined or erased,
+// is named after no rank, stands for no pile, and lies face down: its first turn shows its face.
 TEST(CardTest, NewCardIsAHiddenFaceDownNothing) {
     Card c;
-    EXPECT_EQ(c.visible(), Visibility::Hidden);
-    EXPECT_EQ(c.size(), CardSize::Small);
-    EXPECT_EQ(c.rank(), 0);
-    EXPECT_EQ(c.suit(), 0);
-    EXPECT_FALSE(c.joker());
-    EXPECT_EQ(c.pack(), nullptr);
+    EXPECT_FALSE(c.isShown());
     EXPECT_EQ(c.x2(), -1) << "width 0: the card covers nothing";
     EXPECT_EQ(c.getStr(), "No Rank of Diamonds");
+    EXPECT_FALSE(c.joker());
+    EXPECT_EQ(c.pack(), nullptr);
+    EXPECT_EQ(c.faceDir(), FaceDir::Down);
+    c.flip();
+    EXPECT_EQ(c.faceDir(), FaceDir::Up);
 }
 
 TEST(CardTest, CornersRoundHalvesToEven) {

@@ -328,8 +328,8 @@ struct Found {
 bool explore(const Start& start, int depth) {
     const auto began = std::chrono::steady_clock::now();
     CellSurface table{tableWidth, tableHeight};
-    MainMod::setUpGame(table, CardSize::Normal, 1, FaceDir::Up, start.deck, SortOrder::Natural,
-                       start.inPile);
+    MainMod::setUpGame(
+        table, {CardSize::Normal, 1, FaceDir::Up, start.deck, SortOrder::Natural, start.inPile});
     bool ok = true;
     {
         Game game(start, table);

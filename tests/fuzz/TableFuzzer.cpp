@@ -276,7 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     random.seed = 1 + in.byte();
 
     table.clear();
-    MainMod::setUpGame(table, cardSize, backStyle, faceDir, dckType, sortOrder, inPile);
+    MainMod::setUpGame(table, {cardSize, backStyle, faceDir, dckType, sortOrder, inPile});
     {
         const TableInvariants invariants;
         if (const auto fault = invariants.check()) {

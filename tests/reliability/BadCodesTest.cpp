@@ -9,6 +9,7 @@
 #include "shell/game/GameState.h"
 #include "shell/game/TableEvents.h"
 #include "support/CardNotation.h"
+#include "support/CornerPiles.h"
 #include "support/FixedRandom.h"
 #include "support/MessageRecorder.h"
 #include "support/Player.h"
@@ -181,7 +182,9 @@ TEST_F(BadCodesTest, RulesGivenABadDeckTypeKeepTheirLowestRankAndNeverAnnounceAW
     for (const Row& row : {Row{DeckType::Empty, DeckType{9}, 0, "No Rank"},
                            Row{DeckType::Empty, DeckType{-1}, 0, "No Rank"},
                            Row{DeckType::Deck36, DeckType{9}, rank::six, "Six"},
-                           Row{DeckType::Deck24, DeckType{-1}, rank::nine, "Nine"}}) {
+                           Row{DeckType::Deck24, DeckType{-1}, rank::nine, "Nine"},
+                           // The corner piles' own type holds no game.
+                           Row{DeckType::Deck32, DeckType::Empty, rank::seven, "Seven"}}) {
         SCOPED_TRACE(testing::Message() << code(row.bad) << " after " << code(row.before));
         PileAccepterSkellow rules;
         if (row.before != DeckType::Empty) rules.setDckType(row.before);
@@ -191,10 +194,7 @@ TEST_F(BadCodesTest, RulesGivenABadDeckTypeKeepTheirLowestRankAndNeverAnnounceAW
         EXPECT_EQ(rules.dckType(), row.bad);
         EXPECT_EQ(rules.lowestRank(), row.lowest);
 
-        MainMod::pileTopLeft = pack(DeckType::Empty);
-        MainMod::pileTopRight = pack(DeckType::Empty);
-        MainMod::pileBottomLeft = pack(DeckType::Empty);
-        MainMod::pileBottomRight = pack(DeckType::Empty);
+        newCornerPiles([this] { return pack(DeckType::Empty); });
         MainMod::pileTopLeft->placeAsPile(0, 0);
         const Card& pile = *tracker->cards().back();
 
@@ -275,7 +275,7 @@ TEST_F(BadCodesTest, AGameSetUpWithABadCodeCanStillBePlayed) {
                          << row.message << " size " << code(row.size) << " deck " << code(row.type)
                          << " order " << code(row.order) << (inPile ? " in pile" : ""));
             messages.messages.clear();
-            MainMod::setUpGame(surface, row.size, 2, FaceDir::Up, row.type, row.order, inPile);
+            MainMod::setUpGame(surface, {row.size, 2, FaceDir::Up, row.type, row.order, inPile});
             // A bad size is reported by every card given it: the deck's, and each pile card.
             // A bad deck type by the rules and by the deck.
             const std::size_t reports = row.size != CardSize::Small &&

@@ -8,7 +8,7 @@
 // the card a press there finds. The device pixel ratio is the one the process was started at
 // (QT_SCALE_FACTOR).
 
-#include "reliability/WindowPlay.h"
+#include "support/WindowTest.h"
 
 #include "platform/PixelGrid.h"
 #include "support/DevicePixelTruth.h"
@@ -27,10 +27,11 @@
 
 namespace {
 
-class ChaosTest : public WindowPlay, public testing::WithParamInterface<std::tuple<int, bool>> {
+class ChaosTest : public TableWindowTest,
+                  public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
-    qreal ratio() const { return table().devicePixelRatioF(); }
-    QSize image() const { return table().surface().image().size(); }
+    qreal ratio() const { return table->devicePixelRatioF(); }
+    QSize image() const { return table->surface().image().size(); }
 
     // A device pixel of the kept image: mostly one where a card shows, so that cards really
     // travel; else anywhere, far off and around the drag's margin too.
@@ -81,7 +82,7 @@ protected:
     void mouse(QEvent::Type type, Qt::MouseButton b, QPoint device, int ms = 700) {
         QWindow* window = MainMod::tableWindow().windowHandle();
         const QPointF inner =
-            QPointF(table().mapTo(&MainMod::tableWindow(), table().contentsRect().topLeft()));
+            QPointF(table->mapTo(&MainMod::tableWindow(), table->contentsRect().topLeft()));
         const QPointF at =
             (QPointF(std::lround(inner.x() * ratio()), std::lround(inner.y() * ratio())) +
              QPointF(device)) /
@@ -102,9 +103,9 @@ protected:
     }
     // The nearest device pixel of the table, its frame included.
     QPoint onTheTable(QPoint device) const {
-        const int frame = int(std::lround(table().frameWidth() * ratio()));
-        const int right = int(std::lround(table().width() * ratio())) - frame - 1;
-        const int bottom = int(std::lround(table().height() * ratio())) - frame - 1;
+        const int frame = int(std::lround(table->frameWidth() * ratio()));
+        const int right = int(std::lround(table->width() * ratio())) - frame - 1;
+        const int bottom = int(std::lround(table->height() * ratio())) - frame - 1;
         return {std::clamp(device.x(), -frame, right), std::clamp(device.y(), -frame, bottom)};
     }
     void release(Qt::MouseButton b, QPoint at) { mouse(QEvent::MouseButtonRelease, b, at); }
@@ -122,7 +123,7 @@ protected:
     Qt::KeyboardModifiers modifiers() const { return mouseShift; }
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(&table(), k, modifiers);
+        QTest::keyClick(table, k, modifiers);
     }
     // One of the table's keys, now and then with Shift; Enter would end the program.
     void pressKey() {
@@ -184,6 +185,7 @@ TEST_P(ChaosTest, NoInputLosesACardOrShowsAnotherThanAPressFinds) {
     FixedRandom shuffle({0.61f, 0.13f, 0.88f, 0.42f, 0.05f, 0.77f, 0.29f, 0.95f, 0.5f});
     MainMod::startGame(CardSize(deck % 3), 1 + deck % 4, deck % 2 ? FaceDir::Up : FaceDir::Down,
                        DeckType(deck), SortOrder(deck % 6), inPile);
+    table = &MainMod::tableWindow().picTable();
     const TableInvariants invariants;
     ASSERT_GT(invariants.deckSize(), 0u);
     ASSERT_TRUE(MainMod::tableWindow().windowHandle());
@@ -228,7 +230,7 @@ TEST_P(ChaosTest, NoInputLosesACardOrShowsAnotherThanAPressFinds) {
         if (messages.messages.size() > seen) held = Qt::NoButton;
         const auto fault = invariants.check();
         ASSERT_EQ(fault, std::nullopt) << "event " << event;
-        const auto misdrawn = truth.fault(tracker(), table().surface());
+        const auto misdrawn = truth.fault(tracker(), table->surface());
         ASSERT_EQ(misdrawn, std::nullopt) << "event " << event;
     }
     // Let go of everything, so that no button stays down for whatever runs next.

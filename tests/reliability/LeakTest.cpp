@@ -1,7 +1,7 @@
 // A whole run as the player makes it, from the options dialog to the win and Exit, then the
 // same tear-down as the program's own: in the sanitizer build nothing may be left unreachable.
 
-#include "reliability/WindowPlay.h"
+#include "support/WindowTest.h"
 
 #include "packs/CardPack.h"
 #include "shell/windows/frmSkellowOptions.h"
@@ -26,19 +26,9 @@
 
 namespace {
 
-class LeakTest : public WindowPlay {
+class LeakTest : public TableWindowTest {
 protected:
-    template <typename Control> static Control& control(QWidget& window, const char* name) {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
-    }
-
-    static void click(QWidget& widget) {
-        QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
-    }
-
-    static std::shared_ptr<Card> onTable(std::int32_t rank, std::int32_t suit) {
+    std::shared_ptr<Card> onTable(std::int32_t rank, std::int32_t suit) const {
         for (const auto& card : tracker().cards())
             if (card->visible() == Visibility::Single && !card->joker() && card->rank() == rank &&
                 card->suit() == suit)
@@ -47,21 +37,13 @@ protected:
     }
 
     // Each suit builds on a corner of its own; an empty pile takes the lowest rank of any.
-    static std::shared_ptr<Card> cornerFor(std::int32_t suit) {
+    std::shared_ptr<Card> cornerFor(std::int32_t suit) const {
         const std::shared_ptr<CardPack> corners[] = {MainMod::pileTopLeft, MainMod::pileTopRight,
                                                      MainMod::pileBottomLeft,
                                                      MainMod::pileBottomRight};
         for (const auto& card : tracker().cards())
             if (card->pack() == corners[suit]) return card;
         return nullptr;
-    }
-
-    // Press, a few moves on the way, release.
-    static void drag(QPoint from, QPoint to) {
-        QTest::mousePress(&table(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 3; ++step)
-            QTest::mouseMove(&table(), from + (to - from) * step / 3);
-        QTest::mouseRelease(&table(), Qt::LeftButton, {}, to);
     }
 };
 
@@ -73,6 +55,7 @@ TEST_F(LeakTest, AGameWonAndEndedByExitLeavesNothingBehind) {
     click(control<QRadioButton>(options, "optLayoutSpread"));
     click(control<QPushButton>(options, "cmdPlay"));
     ASSERT_TRUE(MainMod::tableTracker);
+    table = &MainMod::tableWindow().picTable();
     const TableInvariants invariants;
     ASSERT_EQ(invariants.deckSize(), 24u);
 

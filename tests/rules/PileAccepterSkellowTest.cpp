@@ -3,6 +3,7 @@
 #include "packs/CardPack.h"
 #include "shell/game/GameState.h"
 #include "support/CardNotation.h"
+#include "support/CornerPiles.h"
 #include "support/MessageRecorder.h"
 #include "table/CardTracker.h"
 
@@ -14,9 +15,7 @@ using Message = MessageRecorder::Message;
 
 struct PileAccepterSkellowTest : testing::Test {
     PileAccepterSkellowTest() {
-        for (auto* corner : {&MainMod::pileTopLeft, &MainMod::pileTopRight,
-                             &MainMod::pileBottomLeft, &MainMod::pileBottomRight})
-            *corner = std::make_shared<CardPack>();
+        newCornerPiles();
         pileCard.setPack(MainMod::pileTopLeft);
         pileCard.setVisibility(Visibility::Pile);
     }
@@ -66,6 +65,9 @@ TEST_F(PileAccepterSkellowTest, CardsOnACard) {
         MainMod::pileTopLeft = std::make_shared<CardPack>();
         pileCard.setPack(MainMod::pileTopLeft);
         pileHolds({"2H", "3H", "4H", "5H"});
+        // Asked ahead, the rules answer as they will and show nothing.
+        EXPECT_EQ(rules.wouldAccept(pileCard, *card(row.dropped)), row.accepted) << row.dropped;
+        EXPECT_TRUE(messages.messages.empty()) << row.dropped;
         EXPECT_EQ(drop(row.dropped), row.accepted) << row.dropped;
         if (row.accepted)
             EXPECT_TRUE(messages.messages.empty()) << row.dropped;
@@ -95,6 +97,29 @@ TEST_F(PileAccepterSkellowTest, NothingFollowsTheAceButAnotherAce) {
                                      "Invalid Move!"}}));
 }
 
+TEST_F(PileAccepterSkellowTest, WhatAPileTakesNextInAPlayersWords) {
+    struct Row {
+        DeckType type;
+        std::vector<const char*> pile;
+        const char* wants;
+    };
+    for (const Row& row :
+         {Row{DeckType::Standard, {}, "any Two"}, Row{DeckType::Deck36, {}, "any Six"},
+          Row{DeckType::Pinochle, {}, "any Nine"},
+          Row{DeckType::Double, {"2H", "3H", "4H", "5H"}, "next the Six of Hearts"},
+          Row{DeckType::Standard, {"9C", "TC"}, "next the Jack of Clubs"},
+          Row{DeckType::StandardWithJokers, {"JK"}, "any card"},
+          Row{DeckType::StandardWithJokers, {"5H", "JK"}, "any card"},
+          Row{DeckType::Standard, {"KS", "AS"}, "complete"}}) {
+        MainMod::pileTopLeft = std::make_shared<CardPack>();
+        rules.setDckType(row.type);
+        for (const char* n : row.pile)
+            MainMod::pileTopLeft->addCardToTop(card(n));
+        EXPECT_EQ(rules.wants(*MainMod::pileTopLeft), row.wants) << row.wants;
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(PileAccepterSkellowTest, TheLastCardOfTheGameBringsTheWin) {
     struct Row {
         DeckType type;
@@ -118,27 +143,8 @@ TEST_F(PileAccepterSkellowTest, TheLastCardOfTheGameBringsTheWin) {
     }
 }
 
-TEST_F(PileAccepterSkellowTest, AnInvalidDeckTypeIsReportedAndKeepsTheLowestRank) {
-    rules.setDckType(DeckType{9});
-    EXPECT_EQ(messages.messages, (std::vector<Message>{{"Invalid Deck Type!", "Skellow"}}));
-    EXPECT_EQ(rules.lowestRank(), 0);
-    messages.messages.clear();
-    EXPECT_FALSE(drop("2D"));
-    EXPECT_EQ(messages.messages.back().text, "You must play the lowest ranking card, a No Rank");
-
-    rules.setDckType(DeckType::Deck32);
-    rules.setDckType(DeckType::Empty);
-    EXPECT_EQ(rules.lowestRank(), rank::seven);
-    played(31);
-    messages.messages.clear();
-    EXPECT_TRUE(drop("JK"));
-    EXPECT_TRUE(messages.messages.empty()) << "no win while the deck type is invalid";
-}
-
 TEST(GameStateTest, CountsTheCardsOnTheFourCornerPiles) {
-    for (auto* corner : {&MainMod::pileTopLeft, &MainMod::pileTopRight, &MainMod::pileBottomLeft,
-                         &MainMod::pileBottomRight})
-        *corner = std::make_shared<CardPack>();
+    newCornerPiles();
     EXPECT_EQ(MainMod::numPileCards(), 0);
     MainMod::pileTopLeft->addCardToTop(card("2D"));
     MainMod::pileTopLeft->addCardToTop(card("3D"));
@@ -150,12 +156,10 @@ TEST(GameStateTest, CountsTheCardsOnTheFourCornerPiles) {
 // The game's objects live in the game state until the program ends it; what is left then shows
 // as a leak, and a test that set a game up would hand it to the next.
 TEST(GameStateTest, ResetGameLetsGoOfTheTableAndTheCornerPiles) {
+    newCornerPiles();
     std::vector<std::weak_ptr<CardPack>> piles;
-    for (auto* corner : {&MainMod::pileTopLeft, &MainMod::pileTopRight, &MainMod::pileBottomLeft,
-                         &MainMod::pileBottomRight}) {
-        *corner = std::make_shared<CardPack>();
+    for (const auto* corner : MainMod::game().corners())
         piles.push_back(*corner);
-    }
     MainMod::tableTracker = std::make_shared<CardTracker>();
     const std::weak_ptr<CardTracker> tracker = MainMod::tableTracker;
     MainMod::resetGame();

@@ -32,8 +32,8 @@ TEST(CellSurfaceTest, SeesEveryWayThePictureCanLeaveTheTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CellSurface cells;
-        MainMod::setUpGame(cells, CardSize::Normal, 1, FaceDir::Up, DeckType::Standard,
-                           SortOrder::Natural, false);
+        MainMod::setUpGame(cells, {CardSize::Normal, 1, FaceDir::Up, DeckType::Standard,
+                                   SortOrder::Natural, false});
         CardTracker& tracker = *MainMod::tableTracker;
         ASSERT_EQ(cells.pictureFault(tracker), std::nullopt);
         row.change(tracker);

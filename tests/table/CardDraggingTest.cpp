@@ -1,6 +1,7 @@
 #include "cards/Card.h"
 #include "packs/CardPack.h"
 #include "rules/PileAccepter.h"
+#include "shell/game/TableEvents.h"
 #include "support/CardNotation.h"
 #include "support/RecordingSurface.h"
 #include "table/CardTracker.h"
@@ -46,21 +47,12 @@ struct CardDraggingTest : testing::Test {
         pack->placeAsPile(x, y);
         return tracker->cards().back();
     }
-    // The window's three handlers.
+    // The left button at the table, as the window hands it to the game.
     void press(float x, float y) {
-        tracker->identifyCard(x, y);
-        tracker->startCurCardMove(x, y);
+        TableEvents::pointerPressed(*tracker, PointerButton::Left, x, y);
     }
-    void move(float x, float y) {
-        if (!tracker->moveInProg()) return;
-        tracker->moveCurCard(x, y);
-        tracker->startCurCardMove(x, y);
-    }
-    void release(float x, float y) {
-        if (!tracker->moveInProg()) return;
-        tracker->moveCurCard(x, y);
-        tracker->endCurCardMove();
-    }
+    void move(float x, float y) { TableEvents::pointerMoved(*tracker, x, y); }
+    void release(float x, float y) { TableEvents::pointerReleased(*tracker, x, y); }
     std::vector<std::string> drawnKeys() const {
         std::vector<std::string> keys;
         for (const Op& op : surface.ops)
@@ -107,8 +99,8 @@ TEST_F(CardDraggingTest, TheCardStopsAtTheMarginAndIsDroppedWhereItLay) {
         tracker = std::make_shared<CardTracker>();
         tracker->setPicture(&surface);
         const auto c = add("9S", 3000, 3000);
-        tracker->identifyCard(3000, 3000);
-        tracker->startCurCardMove(3000, 3000);
+        press(3000, 3000);
+        // The tracker's own step of a move, without the window's restart after it.
         tracker->moveCurCard(row.x, row.y);
         if (row.follows) {
             EXPECT_EQ(c->x1(), std::int32_t(row.x)) << row.x << "," << row.y;
@@ -180,56 +172,49 @@ TEST_F(CardDraggingTest, AnAcceptedCardGoesOnThePileAndLeavesTheTable) {
     EXPECT_EQ(drawnKeys(), (std::vector<std::string>{"TwoDiamonds"})) << "drawn as the pile's top";
 }
 
-TEST_F(CardDraggingTest, ARefusedCardStaysWhereItWasDroppedAndCurrent) {
+// While the card was dragged the others were painted as outlines; a refusal must not leave
+// them so.
+TEST_F(CardDraggingTest, ARefusedCardStaysWhereItWasDroppedOnTopOfTheTablePaintedAfresh) {
     rules->answer = false;
-    const auto pile = addPile(0, 0, rules);
+    const auto pile = addPile(0, 0, rules, {"5H"});
+    add("3C", 5000, 3000);
     const auto c = add("2D", 3000, 3000);
     press(3100, 3100);
     move(300, 300);
     rules->during = [&] { surface.ops.clear(); };
     release(300, 300);
-    EXPECT_EQ(drawnKeys(), (std::vector<std::string>{"TwoDiamonds", "TwoDiamonds"}))
-        << "once the rules have answered, every card and then the refused one once more";
-    EXPECT_EQ(pile->pack()->numCards(), 0);
+    ASSERT_EQ(rules->asked.size(), 1u);
+    EXPECT_EQ(drawnKeys(),
+              (std::vector<std::string>{"FiveHearts", "ThreeClubs", "TwoDiamonds", "TwoDiamonds"}))
+        << "once the rules have answered, every card, bottom first, then the refused one again";
+    EXPECT_EQ(pile->pack()->numCards(), 1);
     EXPECT_EQ(c->x1(), 200);
     EXPECT_EQ(tracker->curCard(), c);
     EXPECT_EQ(tracker->cards().back(), c);
     EXPECT_FALSE(tracker->moveInProg());
 }
 
-// While the card was dragged the others were painted as outlines; a refusal must not leave
-// them so.
-TEST_F(CardDraggingTest, ARefusedDropRepaintsTheTableOverTheOutlines) {
-    rules->answer = false;
-    addPile(0, 0, rules, {"5H"});
-    add("3C", 5000, 3000);
-    add("2D", 3000, 3000);
-    press(3100, 3100);
-    move(300, 300);
-    surface.ops.clear();
-    release(300, 300);
-    ASSERT_EQ(rules->asked.size(), 1u);
-    const auto keys = drawnKeys();
-    ASSERT_GE(keys.size(), 4u);
-    EXPECT_EQ(std::vector(keys.end() - 4, keys.end()),
-              (std::vector<std::string>{"FiveHearts", "ThreeClubs", "TwoDiamonds", "TwoDiamonds"}))
-        << "every card painted again, bottom first, after the last outline; the card once more";
-}
-
-// A release beyond the margin judges the drop where the card lies; refused there, the drag
-// must still end, or the card would follow the pointer with no button held.
-TEST_F(CardDraggingTest, AReleaseBeyondTheMarginEndsTheDragEvenWhenRefused) {
-    rules->answer = false;
-    const auto pile = addPile(0, 0, rules);
-    const auto c = add("2D", 3000, 3000);
-    press(3100, 3100);
-    move(100, 100);
-    release(-50, 100);
-    EXPECT_EQ(rules->asked.size(), 2u);
-    EXPECT_FALSE(tracker->moveInProg());
-    move(4000, 4000);
-    EXPECT_EQ(c->x1(), 0) << "a move after the release leaves the card where it lay";
-    EXPECT_EQ(pile->pack()->numCards(), 0);
+// A release beyond the margin judges the drop where the card lies, and the release then
+// judges it again. Refused, the drag must still end, or the card would follow the pointer with
+// no button held; taken the first time, the second only ends the drag.
+TEST_F(CardDraggingTest, AReleaseBeyondTheMarginEndsTheDragAndJudgesTheDropTwiceUnlessTaken) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "taken" : "refused");
+        tracker = std::make_shared<CardTracker>();
+        tracker->setPicture(&surface);
+        rules->answer = taken;
+        rules->asked.clear();
+        const auto pile = addPile(0, 0, rules);
+        const auto c = add("2D", 3000, 3000);
+        press(3100, 3100);
+        move(100, 100);
+        release(-50, 100);
+        EXPECT_EQ(rules->asked.size(), taken ? 1u : 2u);
+        EXPECT_FALSE(tracker->moveInProg());
+        move(4000, 4000);
+        EXPECT_EQ(c->x1(), 0) << "a move after the release leaves the card where it lay";
+        EXPECT_EQ(pile->pack()->numCards(), taken ? 1 : 0);
+    }
 }
 
 TEST_F(CardDraggingTest, PressingOnAPileTakesItsTopCardOntoTheTable) {
@@ -254,32 +239,16 @@ TEST_F(CardDraggingTest, PressingOnAnEmptyPileStartsNothing) {
     EXPECT_EQ(tracker->cards().size(), 1u);
 }
 
-TEST_F(CardDraggingTest, AReleaseBeyondTheMarginJudgesTheDropTwiceUnlessTaken) {
-    rules->answer = false;
-    addPile(0, 0, rules);
-    add("2D", 3000, 3000);
-    press(3100, 3100);
-    move(100, 100);
-    release(-50, 100);
-    EXPECT_EQ(rules->asked.size(), 2u) << "refused: judged again at the same place";
-
-    rules->answer = true;
-    rules->asked.clear();
-    press(150, 150);
-    release(-50, 100);
-    EXPECT_EQ(rules->asked.size(), 1u) << "taken the first time: the second drop only ends";
-    EXPECT_FALSE(tracker->moveInProg());
-}
-
 TEST_F(CardDraggingTest, APileMadeCurrentDuringADragIsNeverLiftedOffTheTable) {
-    // Beyond the margin the card stops while the drag goes on; another button pressed there
-    // makes the deck pile under the pointer current with the move still in progress.
+    // Beyond the margin the card stops while the drag goes on. The window lets the card go
+    // before another button's press; the tracker still holds should a press there make the
+    // deck pile under the pointer current with the move in progress.
     const auto pile = addPile(8000, 200, nullptr, {"5H"});
     add("2D", 3000, 3000);
     press(3100, 3100);
     move(9000, 300); // beyond the margin: dropped on open table, then restarted
     ASSERT_TRUE(tracker->moveInProg());
-    tracker->identifyCard(8100, 300); // a right press: identify, then flip
+    tracker->identifyCard(8100, 300); // a right press without the drop first
     tracker->flipCurCard();
     ASSERT_EQ(tracker->curCard(), pile);
     tracker->moveCurCard(8100, 300);

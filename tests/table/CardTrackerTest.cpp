@@ -16,6 +16,14 @@ struct CardTrackerTest : testing::Test {
         const auto c = card(notation);
         tracker.addCard(c->rank(), c->suit(), x, y, CardSize::Small, FaceDir::Up, 1);
     }
+    // 2D, 3D and 4D overlapping in a row, the bottom one current, nothing painted yet.
+    void threeInARowFirstCurrent() {
+        add("2D", 0, 0);
+        add("3D", 150, 0);
+        add("4D", 300, 0);
+        tracker.identifyCard(10, 10);
+        surface.ops.clear();
+    }
     std::vector<std::string> order() const { return notationsOf(tracker.cards()); }
     std::vector<std::string> drawnKeys() const {
         std::vector<std::string> keys;
@@ -100,11 +108,7 @@ TEST_F(CardTrackerTest, WithoutACurrentCardNothingHappens) {
 }
 
 TEST_F(CardTrackerTest, FlipRepaintsTheCardAndEveryCardAboveIt) {
-    add("2D", 0, 0);
-    add("3D", 150, 0);
-    add("4D", 300, 0);
-    tracker.identifyCard(10, 10);
-    surface.ops.clear();
+    threeInARowFirstCurrent();
     tracker.flipCurCard();
     EXPECT_EQ(drawnKeys(),
               (std::vector<std::string>{"CardBack1", "ThreeDiamonds", "FourDiamonds"}));
@@ -115,11 +119,7 @@ TEST_F(CardTrackerTest, FlipRepaintsTheCardAndEveryCardAboveIt) {
 }
 
 TEST_F(CardTrackerTest, BringToTopMovesTheCurrentCardUp) {
-    add("2D", 0, 0);
-    add("3D", 150, 0);
-    add("4D", 300, 0);
-    tracker.identifyCard(10, 10);
-    surface.ops.clear();
+    threeInARowFirstCurrent();
     tracker.bringCurCardToTop();
     EXPECT_EQ(order(), (std::vector<std::string>{"3D", "4D", "2D"}));
     EXPECT_EQ(tracker.curIndex(), 3);

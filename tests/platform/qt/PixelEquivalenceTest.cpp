@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_P(PixelEquivalenceTest, DealtTableDragStepAndDrop) {
-    MainMod::setUpGame(both, CardSize::Normal, 3, FaceDir::Up, DeckType::Double, SortOrder::Natural,
-                       false);
+    MainMod::setUpGame(
+        both, {CardSize::Normal, 3, FaceDir::Up, DeckType::Double, SortOrder::Natural, false});
     ASSERT_TRUE(alike()) << "dealt table";
 
     // Pick up a card of the second row and drag it across others, partly over a corner pile.
@@ -69,14 +69,14 @@ TEST_P(PixelEquivalenceTest, DealtTableDragStepAndDrop) {
 }
 
 TEST_P(PixelEquivalenceTest, PileOfTheWholeDeck) {
-    MainMod::setUpGame(both, CardSize::Normal, 2, FaceDir::Down, DeckType::Double,
-                       SortOrder::Natural, true);
+    MainMod::setUpGame(
+        both, {CardSize::Normal, 2, FaceDir::Down, DeckType::Double, SortOrder::Natural, true});
     EXPECT_TRUE(alike());
 }
 
 TEST_P(PixelEquivalenceTest, SmallCardsFaceUpPile) {
-    MainMod::setUpGame(both, CardSize::Small, 4, FaceDir::Up, DeckType::Standard,
-                       SortOrder::Natural, true);
+    MainMod::setUpGame(
+        both, {CardSize::Small, 4, FaceDir::Up, DeckType::Standard, SortOrder::Natural, true});
     EXPECT_TRUE(alike());
 }
 
@@ -112,8 +112,8 @@ TEST(PictureBoxOnScreen, ShowsTheSurfaceAfterEachStepOfADrag) {
     };
     RetainedImage& surface = box->surface();
     ASSERT_EQ(surface.devicePixelRatio(), 1.0);
-    MainMod::setUpGame(surface, CardSize::Normal, 1, FaceDir::Up, DeckType::Double,
-                       SortOrder::Natural, false);
+    MainMod::setUpGame(
+        surface, {CardSize::Normal, 1, FaceDir::Up, DeckType::Double, SortOrder::Natural, false});
     EXPECT_TRUE(samePixels(shown(), surface.image())) << "dealt";
 
     CardTracker& tracker = *MainMod::tableTracker;

@@ -81,9 +81,10 @@ TEST_P(PixelTruthTest, EveryDevicePixelShowsTheCardAPressFinds) {
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         random.seed(seed + std::uint32_t(ratio * 100));
         RetainedImage surface(inside, ratio, QColor(212, 208, 200), Qt::black, frame);
-        MainMod::setUpGame(surface, CardSize(int(seed % 3)), 1 + int(seed % 4),
-                           seed % 3 ? FaceDir::Up : FaceDir::Down, DeckType(1 + int(seed % 8)),
-                           SortOrder(int(seed / 2) % 6), seed % 2 == 0);
+        MainMod::setUpGame(surface,
+                           {CardSize(int(seed % 3)), 1 + int(seed % 4),
+                            seed % 3 ? FaceDir::Up : FaceDir::Down, DeckType(1 + int(seed % 8)),
+                            SortOrder(int(seed / 2) % 6), seed % 2 == 0});
         const TableInvariants invariants;
         TablePointer pointer(MainMod::game());
         pointer.goHome();

@@ -27,7 +27,7 @@ struct GameModelTest : testing::Test {
     ~GameModelTest() override { MainMod::resetGame(); }
 
     void setUp(DeckType type, SortOrder order, bool inPile, CardSize size = CardSize::Normal) {
-        MainMod::setUpGame(table, size, 1, FaceDir::Up, type, order, inPile);
+        MainMod::setUpGame(table, {size, 1, FaceDir::Up, type, order, inPile});
     }
     CardTracker& tracker() { return *MainMod::tableTracker; }
 
@@ -196,8 +196,8 @@ TEST_F(GameModelTest, TheRulesMessagesOpenOverTheCardsAsTheyLie) {
     };
     CellSurface cells;
     Inspector box(cells);
-    MainMod::setUpGame(cells, CardSize::Small, 1, FaceDir::Up, DeckType::Deck24, SortOrder::Natural,
-                       false);
+    MainMod::setUpGame(
+        cells, {CardSize::Small, 1, FaceDir::Up, DeckType::Deck24, SortOrder::Natural, false});
     const auto deal = std::vector(tracker().cards().begin(), tracker().cards().begin() + 24);
     // A Ten on the Nine of Diamonds' empty pile is refused; then the game is played to the win.
     dragOntoItsPile(*deal[4], *Player::visiblePointOf(tracker(), *deal[4]));
@@ -225,7 +225,7 @@ TEST_F(GameModelTest, NoInputSequenceLosesACard) {
         const bool inPile = seed % 2 == 0;
         const auto size = CardSize(int(seed % 3));
         cells.clear(); // a new table for each game
-        MainMod::setUpGame(cells, size, 1, FaceDir::Up, type, order, inPile);
+        MainMod::setUpGame(cells, {size, 1, FaceDir::Up, type, order, inPile});
         const TableInvariants invariants;
         auto pick = [&](int n) { return int(random() % std::uint32_t(n)); };
         auto anywhere = [&]() -> Player::Point {

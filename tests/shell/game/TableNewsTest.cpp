@@ -19,19 +19,22 @@ namespace {
 struct TableNewsTest : testing::Test {
     ~TableNewsTest() override { MainMod::resetGame(); }
 
-    void setUp(bool inPile) {
-        MainMod::setUpGame(table, CardSize::Normal, 1, FaceDir::Up, DeckType::Standard,
-                           SortOrder::Natural, inPile);
+    void setUp(bool inPile, FaceDir faceDir = FaceDir::Up) {
+        MainMod::setUpGame(
+            table, {CardSize::Normal, 1, faceDir, DeckType::Standard, SortOrder::Natural, inPile});
         pointer.goHome();
     }
-    // What the key did, as the table window words it.
+    // What the key did and what shows where the pointer rests, as the table window words it.
     std::string say(TableKey key) {
         const CardTracker& tracker = *MainMod::tableTracker;
         const auto before = TableNews::glance(tracker, pointer.position());
         pointer.keyPressed(key, false);
         const auto after = TableNews::glance(tracker, pointer.position());
-        return TableNews::between(MainMod::game(), before, after,
-                                  key == TableKey::Escape && before.carried);
+        using TableNews::Act;
+        const Act act = key == TableKey::Turn                       ? Act::Turn
+                        : key == TableKey::Escape && before.carried ? Act::PutBack
+                                                                    : Act::Other;
+        return TableNews::told(MainMod::game(), before, after, act);
     }
 
     MessageRecorder messages;
@@ -53,24 +56,26 @@ void expectSaid(TableNewsTest& test, const std::vector<Said>& steps) {
 // Rank by rank from the Two of Diamonds, which the pointer starts on.
 TEST_F(TableNewsTest, PickUpCarryAndDrop) {
     setUp(false);
-    expectSaid(*this, {
-                          {TableKey::Right, ""}, // choosing moves nothing
-                          {TableKey::Left, ""},
-                          {TableKey::Space, "picked up"},
-                          {TableKey::TopRight, "over the top-right pile"},
-                          {TableKey::TopLeft, "over the top-left pile"},
-                          {TableKey::TopLeft, ""}, // still over it
-                          {TableKey::Space, "laid on the top-left pile"},
-                          // The pointer follows the card: the pile gives it back.
-                          {TableKey::Space, "picked up, over the top-left pile"},
-                          {TableKey::Escape, "put back"},
-                          {TableKey::Home, ""},
-                          {TableKey::Space, "picked up"},
-                          {TableKey::Space, "laid on the table"},
-                          {TableKey::Space, "picked up"},
-                          {TableKey::BottomRight, "over the bottom-right pile"},
-                          {TableKey::Escape, "put back"},
-                      });
+    expectSaid(*this,
+               {
+                   {TableKey::Right, ""}, // choosing moves nothing
+                   {TableKey::Left, ""},
+                   {TableKey::Space, "picked up"},
+                   {TableKey::TopRight, "over the top-right pile"},
+                   {TableKey::TopLeft, "over the top-left pile"},
+                   {TableKey::TopLeft, ""}, // still over it
+                   // The pile, now under the pointer, says what it takes next.
+                   {TableKey::Space, "laid on the top-left pile, next the Three of Diamonds"},
+                   // The pointer follows the card: the pile gives it back.
+                   {TableKey::Space, "picked up, over the top-left pile"},
+                   {TableKey::Escape, "put back, next the Three of Diamonds"},
+                   {TableKey::Home, ""},
+                   {TableKey::Space, "picked up"},
+                   {TableKey::Space, "laid on the table"},
+                   {TableKey::Space, "picked up"},
+                   {TableKey::BottomRight, "over the bottom-right pile"},
+                   {TableKey::Escape, "put back"},
+               });
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -78,7 +83,7 @@ TEST_F(TableNewsTest, ACarriedCardLeavesAPileAndARefusedOneStays) {
     setUp(false);
     expectSaid(*this, {{TableKey::Space, "picked up"},
                        {TableKey::TopLeft, "over the top-left pile"},
-                       {TableKey::Space, "laid on the top-left pile"},
+                       {TableKey::Space, "laid on the top-left pile, next the Three of Diamonds"},
                        {TableKey::Home, ""}, // the Two of Clubs
                        {TableKey::Space, "picked up"},
                        {TableKey::TopLeft, "over the top-left pile"}});
@@ -101,10 +106,27 @@ TEST_F(TableNewsTest, TurningSaysTheSideNowShown) {
                           // A carried card is let go where it lies, then turned.
                           {TableKey::Space, "picked up"},
                           {TableKey::Turn, "laid on the table, face down"},
-                          // A pile does not turn.
-                          {TableKey::TopLeft, ""},
-                          {TableKey::Turn, ""},
+                          // A pile does not turn, and says so.
+                          {TableKey::TopLeft, "any Two"},
+                          {TableKey::Turn, "a pile does not turn over, any Two"},
                       });
+}
+
+// What a sighted player sees of the backs: said as the pointer comes to a card, not again
+// while it is carried.
+TEST_F(TableNewsTest, AFaceDownCardSaysSoAsThePointerComesToIt) {
+    setUp(false, FaceDir::Down);
+    expectSaid(*this, {
+                          {TableKey::Right, "face down"},
+                          {TableKey::Space, "picked up, face down"},
+                          {TableKey::Right, ""},
+                          {TableKey::Space, "laid on the table, face down"},
+                          {TableKey::Turn, "face up"},
+                          {TableKey::Turn, "face down"},
+                      });
+    setUp(true, FaceDir::Down);
+    EXPECT_EQ(say(TableKey::Home), "face down") << "the deck's pile shows a back";
+    EXPECT_EQ(say(TableKey::TopRight), "any Two");
 }
 
 TEST_F(TableNewsTest, TheDeckInTheMiddleIsAPileToo) {

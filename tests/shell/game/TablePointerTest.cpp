@@ -27,7 +27,7 @@ struct TablePointerTest : testing::Test {
     ~TablePointerTest() override { MainMod::resetGame(); }
 
     void setUp(bool inPile, CardSize size = CardSize::Normal, DeckType deck = DeckType::Standard) {
-        MainMod::setUpGame(table, size, 1, FaceDir::Up, deck, SortOrder::Natural, inPile);
+        MainMod::setUpGame(table, {size, 1, FaceDir::Up, deck, SortOrder::Natural, inPile});
         keys.goHome();
     }
     CardTracker& tracker() { return *MainMod::tableTracker; }
@@ -100,7 +100,7 @@ TEST_F(TablePointerTest, ArrowsHomeEndAndDigitsChooseInReadingOrder) {
     // Normal cards, rank by rank: 36 in the first row (2D to TS), 16 in the second (JD to AS).
     setUp(false);
     EXPECT_EQ(underPointer(), "Two of Diamonds") << "the pointer starts on the deck's first card";
-    EXPECT_EQ(press(TableKey::Home), "") << "already there: nothing is named";
+    EXPECT_EQ(press(TableKey::Home), "Two of Diamonds") << "already there, and named";
     expectSteps(*this, {
                            {TableKey::Right, "Two of Clubs"},
                            {TableKey::Left, "Two of Diamonds"},

@@ -33,8 +33,8 @@ struct TableSequencesTest : testing::Test {
     }
 
     void setUp(bool inPile, double ratio = 1, int cardsLeft = 0, DeckType deck = DeckType::Deck24) {
-        MainMod::setUpGame(table, CardSize::Normal, 1, FaceDir::Up, deck, SortOrder::Natural,
-                           inPile);
+        MainMod::setUpGame(table,
+                           {CardSize::Normal, 1, FaceDir::Up, deck, SortOrder::Natural, inPile});
         invariants.emplace();
         driver.emplace(*invariants, table, ratio);
         if (cardsLeft > 0) driver->layAllBut(cardsLeft);

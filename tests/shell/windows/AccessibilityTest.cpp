@@ -1,4 +1,5 @@
-#include "shell/windows/WindowTest.h"
+#include "support/KeyboardFocus.h"
+#include "support/WindowTest.h"
 
 #include "shell/windows/frmAbout.h"
 
@@ -59,20 +60,6 @@ bool eventually(const std::function<bool()>& done) {
     return QTest::qWaitFor(done, 5000);
 }
 
-// The window given the keyboard, as the window system would when it is clicked.
-void activate(QWidget& window) {
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Sends the key to whichever control has the focus, as the keyboard would.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus) << "nothing has the focus";
-    QTest::keyClick(focus, key, modifiers);
-}
-
 class OptionsAccessibilityTest : public OptionsWindowTest {
 protected:
     static QWidget& named(const char* name) { return control(dialog(), name); }
@@ -88,7 +75,8 @@ TEST_F(OptionsAccessibilityTest, EveryControlHasItsNameRoleAndState) {
                    {"optCardNormal", "Normal", A::RadioButton, true},
                    {"pctCardSize", "Card size preview: Ace of Spades, normal size", A::Graphic},
                    {"fraBackDesign", "Back Design", A::Grouping},
-                   {"sldBackDesign", "Back design", A::Slider},
+                   // Named by its frame, said as the focus comes into it.
+                   {"sldBackDesign", "", A::Slider},
                    {"pctBackDesign", "Back design 1 of 4", A::Graphic},
                    {"fraCardOrder", "Card Order", A::Grouping},
                    {"optNaturalOrder", "Natural", A::RadioButton, true},
@@ -116,8 +104,14 @@ TEST_F(OptionsAccessibilityTest, EveryControlHasItsNameRoleAndState) {
                    {"cmdExit", "Exit", A::Button},
                    {"cmdPlay", "Play", A::Button},
                });
-    EXPECT_EQ(descriptionOf(named("sldBackDesign")), "Back design 1 of 4");
+    EXPECT_EQ(descriptionOf(named("sldBackDesign")), "1 of 4");
     EXPECT_EQ(descriptionOf(named("optDeckPinochle")), "Two 24-card decks");
+    // A screen reader says a frame's caption as the focus comes into it: a control labelled by
+    // it too would have it said again, at every arrow.
+    for (const char* name : {"optCardSmall", "optNaturalOrder", "optDeckDouble", "sldBackDesign"}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&named(name));
+        EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty()) << name;
+    }
 
     // The checked state follows a click, on the new option and off the old one.
     click(named("optFaceDown"));
@@ -138,15 +132,18 @@ TEST_F(OptionsAccessibilityTest, PreviewNamesFollowTheSizeAndTheSlider) {
     }
 
     auto& slider = control<QSlider>(dialog(), "sldBackDesign");
-    const std::pair<Qt::Key, const char*> moves[] = {{Qt::Key_Down, "Back design 2 of 4"},
-                                                     {Qt::Key_End, "Back design 4 of 4"},
-                                                     {Qt::Key_Up, "Back design 3 of 4"},
-                                                     {Qt::Key_Home, "Back design 1 of 4"}};
-    for (const auto& [key, design] : moves) {
-        QTest::keyClick(&slider, key);
-        EXPECT_EQ(seenOf(named("pctBackDesign")).name, design) << "key " << key;
-        EXPECT_EQ(descriptionOf(slider), design) << "key " << key;
-        EXPECT_EQ(seenOf(slider).name, "Back design") << "the name stays";
+    const struct {
+        Qt::Key key;
+        const char* preview;
+        const char* position;
+    } moves[] = {{Qt::Key_Down, "Back design 2 of 4", "2 of 4"},
+                 {Qt::Key_End, "Back design 4 of 4", "4 of 4"},
+                 {Qt::Key_Up, "Back design 3 of 4", "3 of 4"},
+                 {Qt::Key_Home, "Back design 1 of 4", "1 of 4"}};
+    for (const auto& move : moves) {
+        QTest::keyClick(&slider, move.key);
+        EXPECT_EQ(seenOf(named("pctBackDesign")).name, move.preview) << "key " << move.key;
+        EXPECT_EQ(descriptionOf(slider), move.position) << "key " << move.key;
     }
 }
 
@@ -261,8 +258,11 @@ TEST_F(TableAccessibilityTest, EveryControlHasItsNameAndRole) {
                            {"cmdHelp", "Help", A::Button},
                            {"cmdExit", "Exit", A::Button},
                        });
-    // A screen reader reads it whenever the table has the focus again, after every message: a
-    // short sentence that there are keys and where they are listed.
+    // The main window it is, though a dialog for Enter's sake: a screen reader reads a dialog's
+    // labels as its message each time it comes back to it.
+    EXPECT_EQ(seenOf(window), (Seen{"Skellow", A::Window, false}));
+    // A screen reader reads it as the table first has the focus: a short sentence that there
+    // are keys and where they are listed.
     const QString description = descriptionOf(control(window, "picTable"));
     EXPECT_TRUE(description.contains("keys")) << description.toStdString();
     EXPECT_TRUE(description.contains("man skellow")) << description.toStdString();

@@ -3,14 +3,18 @@
 // from the cards and from the table it lies on, and a chosen option plainly differs from the
 // others.
 #include "shell/windows/Themes.h"
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/WrappingRadioButton.h"
 
 #include <QGroupBox>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -120,6 +124,99 @@ TEST_P(ChoiceAndMarkTest, TheChosenOptionsArePlain) {
             << Legibility::markContrast << ":1, " << dot << " at " << Legibility::choiceContrast
             << ":1";
     }
+}
+
+// How far the most distinct pixel on the way from the middle of each edge of `image` to its
+// centre stands out from `background`: the least of the four. A ring drawn round the centre
+// is crossed on every way in.
+double ringContrast(const QImage& image, const QColor& background) {
+    const QPoint centre(image.width() / 2, image.height() / 2);
+    double least = 21;
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        QPoint at(step.x() > 0   ? 0
+                  : step.x() < 0 ? image.width() - 1
+                                 : centre.x(),
+                  step.y() > 0   ? 0
+                  : step.y() < 0 ? image.height() - 1
+                                 : centre.y());
+        double most = 1;
+        for (; at != centre; at += step)
+            most = std::max(most, Legibility::contrast(image.pixelColor(at), background));
+        least = std::min(least, most);
+    }
+    return least;
+}
+
+// The marks drawn in a strip of the slider's columns, from `left` up to `right`: how many stand
+// out from `background`, each a run of rows with a pixel at `needed` or more. Rows in `skip`,
+// where the handle lies, are passed over.
+int marksDown(const QImage& slider, int left, int right, const QColor& background, double needed,
+              std::pair<int, int> skip) {
+    int marks = 0;
+    bool inMark = false;
+    for (int y = 0; y < slider.height(); ++y) {
+        bool stands = false;
+        if (y < skip.first || y > skip.second)
+            for (int x = left; x < right && !stands; ++x)
+                stands = Legibility::contrast(slider.pixelColor(x, y), background) >= needed;
+        marks += stands && !inMark;
+        inMark = stands;
+    }
+    return marks;
+}
+
+// Under a dark theme and under the high-contrast styles, the outline of every option's circle,
+// chosen or not, and each of the slider's tick marks, on both sides of its groove, stand out
+// from the window's colour as marks must. (Qt's own styles draw them in a shade of the window's
+// colour, faint on a light theme and all but gone on a dark one.)
+TEST_P(ChoiceAndMarkTest, TheOptionCirclesAndTheSliderTicksStandOut) {
+    MainMod::Main();
+    frmSkellowOptions& dialog = MainMod::optionsWindow();
+    activate(dialog);
+    const bool highContrast =
+        QApplication::style()->name().contains(QStringLiteral("highcontrast"), Qt::CaseInsensitive);
+    if (!Legibility::isDark(dialog.palette()) && !highContrast)
+        GTEST_SKIP() << "a light theme of a style that is not one of high contrast";
+    for (auto* option : dialog.findChildren<WrappingRadioButton*>()) {
+        const QColor background = option->palette().color(QPalette::Window);
+        const double ring = ringContrast(settledIndicator(*option), background);
+        EXPECT_GE(ring, Legibility::markContrast)
+            << option->objectName().toStdString() << (option->isChecked() ? ", chosen" : "")
+            << " on " << background.name().toStdString();
+    }
+    // Beside the groove, on either side, the four positions' marks; the handle may hide one.
+    auto& slider = control<QSlider>(dialog, "sldBackDesign");
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = option.sliderValue = slider.value();
+    option.tickPosition = slider.tickPosition();
+    option.tickInterval = slider.tickInterval();
+    option.upsideDown = !slider.invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    const qreal ratio = slider.devicePixelRatioF();
+    auto device = [&](QStyle::SubControl part) {
+        const QRect logical =
+            slider.style()->subControlRect(QStyle::CC_Slider, &option, part, &slider);
+        return QRect((logical.topLeft() * ratio), (logical.size() * ratio));
+    };
+    const QRect groove = device(QStyle::SC_SliderGroove);
+    const QRect handle = device(QStyle::SC_SliderHandle);
+    const QImage shown = slider.grab().toImage();
+    const QColor background = slider.palette().color(QPalette::Window);
+    const std::pair skip{handle.top(), handle.bottom()};
+    // Either side of the groove's middle, clear of a groove drawn a little wider than a style
+    // gives its place, or given all of the slider's width.
+    const int middle = groove.center().x();
+    const int clear = int(4 * ratio);
+    EXPECT_GE(marksDown(shown, 0, middle - clear, background, Legibility::markContrast, skip), 3)
+        << "left of the groove, on " << background.name().toStdString();
+    EXPECT_GE(marksDown(shown, middle + clear + 1, shown.width(), background,
+                        Legibility::markContrast, skip),
+              3)
+        << "right of the groove";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ChoiceAndMarkTest, testing::ValuesIn(themes),

@@ -2,7 +2,7 @@
 // sets it: every text reads on its background, card frames show against the white faces, and
 // the focus mark of a button shows against its window.
 #include "shell/windows/Themes.h"
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "platform/qt/RetainedImage.h"
 #include "shell/widgets/Legibility.h"

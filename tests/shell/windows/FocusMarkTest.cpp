@@ -1,6 +1,6 @@
 // The keyboard pointer's mark at the device pixel ratio this process runs at: painted over the
 // kept picture, never into it, and gone without a trace when it moves or the focus leaves.
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

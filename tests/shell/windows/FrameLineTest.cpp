@@ -1,6 +1,6 @@
 // The options dialog's frames under each style: a line all round in the palette's mid colour,
 // left out where the caption is set into its top.
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>

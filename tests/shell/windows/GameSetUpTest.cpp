@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "packs/CardPack.h"
 #include "platform/MessageBox.h"
@@ -103,9 +103,8 @@ TEST_F(WindowTest, PlayClosesTheDialogAndLaysTheGameOutUnderABusyPointer) {
     MainMod::Main();
     SnapshotBox snapshot;
     // Deck type 0 is no game the dialog offers: the rules say so in a message mid-set-up.
-    MainMod::optionsWindow().setStartGame([](CardSize size, std::int32_t backStyle, FaceDir faceDir,
-                                             DeckType, SortOrder sortOrder, bool inPile) {
-        MainMod::startGame(size, backStyle, faceDir, DeckType::Empty, sortOrder, inPile);
+    MainMod::optionsWindow().setStartGame([](const GameChoices& c) {
+        MainMod::startGame(c.size, c.backStyle, c.faceDir, DeckType::Empty, c.sortOrder, c.inPile);
     });
     click(control(MainMod::optionsWindow(), "cmdPlay"));
 

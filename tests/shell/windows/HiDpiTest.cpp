@@ -1,7 +1,7 @@
 // The windows at the scale factor this process was started with (QT_SCALE_FACTOR): the table
 // keeps one pixel per device pixel, cards are drawn at the device size rather than scaled up,
 // and their edges stay one device pixel wide.
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "art/CardArt.h"
 #include "platform/PixelGrid.h"

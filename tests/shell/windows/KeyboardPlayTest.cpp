@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "packs/CardPack.h"
 #include "support/CardNotation.h"
@@ -28,7 +28,11 @@ TEST_F(KeyboardFocusTest, TheTableHasTheFocusFirstAndNeverTakesEnter) {
         if (at->focusPolicy() & Qt::TabFocus) chain.push_back(at->objectName().toStdString());
     EXPECT_EQ(chain,
               (std::vector<std::string>{"picTable", "cmdExit", "cmdHelp", "cmdAbout", "picTable"}));
-    // The table's keys act; Enter goes on to the window's default button, Exit.
+    // The label is empty until the first key, which names the place the pointer rests on
+    // even where it stays there; Enter goes on to the window's default button, Exit.
+    EXPECT_EQ(currentCardLabel(), "");
+    QTest::keyClick(table, Qt::Key_Home);
+    EXPECT_EQ(currentCardLabel(), "Two of Diamonds");
     QTest::keyClick(table, Qt::Key_Right);
     EXPECT_EQ(currentCardLabel(), "Two of Clubs");
     EXPECT_EQ(programEnds, 0);

@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "cards/CardImages.h"
 #include "platform/qt/PictureBuilder.h"
@@ -22,6 +22,12 @@
 static void PrintTo(const PictureCache::Key& key, std::ostream* out) {
     *out << "picture " << key.index << " at " << key.devicePixels.width() << "x"
          << key.devicePixels.height();
+}
+
+static std::ostream& operator<<(std::ostream& out, const GameChoices& g) {
+    return out << "{size " << code(g.size) << ", back " << g.backStyle << ", face "
+               << code(g.faceDir) << ", deck " << code(g.dckType) << ", order " << code(g.sortOrder)
+               << ", pile " << g.inPile << "}";
 }
 
 namespace {
@@ -64,25 +70,10 @@ private:
     RetainedImage& table_;
 };
 
-struct Game {
-    CardSize size;
-    std::int32_t backStyle;
-    FaceDir faceDir;
-    DeckType dckType;
-    SortOrder sortOrder;
-    bool inPile;
-};
-
-std::ostream& operator<<(std::ostream& out, const Game& g) {
-    return out << "{size " << code(g.size) << ", back " << g.backStyle << ", face "
-               << code(g.faceDir) << ", deck " << code(g.dckType) << ", order " << code(g.sortOrder)
-               << ", pile " << g.inPile << "}";
-}
+using Game = GameChoices;
 
 std::vector<Key> forecastOf(const Game& g, qreal ratio) {
-    return PictureForecast::picturesOfGame(frmSkellow::tableGeometry().size(), ratio, g.size,
-                                           g.backStyle, g.faceDir, g.dckType, g.sortOrder,
-                                           g.inPile);
+    return PictureForecast::picturesOfGame(frmSkellow::tableGeometry().size(), ratio, g);
 }
 
 bool contains(const std::vector<Key>& keys, const Key& key) {
@@ -101,8 +92,7 @@ TEST_P(ForecastTest, NamesEveryPictureTheTablePaints) {
     PictureLog log(surface);
     std::shared_ptr<CardTracker> tracker;
     std::shared_ptr<CardPack> topLeft, topRight, bottomLeft, bottomRight;
-    MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, log, g.size,
-                       g.backStyle, g.faceDir, g.dckType, g.sortOrder, g.inPile);
+    MainMod::setUpGame({tracker, topLeft, topRight, bottomLeft, bottomRight}, log, g);
     ASSERT_FALSE(log.painted.empty());
 
     const std::vector<Key> forecast = forecastOf(g, surface.devicePixelRatio());

@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "platform/qt/RetainedImage.h"
 #include "shell/widgets/SpaceWrappingLabel.h"
@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -266,25 +267,50 @@ TEST_F(OptionsDialogTest, ExitAndTheCloseBoxEndTheProgram) {
     EXPECT_TRUE(starts.empty());
 }
 
+// Where every control is, each inside its parent and none over another, is the caption-fit
+// test's; this is how the layout reads: the two previews alike, each showing a whole normal
+// card, Play and Exit one column, and the window no larger than its controls with their margin.
 TEST_F(OptionsDialogTest, WindowAsLaidOut) {
     EXPECT_EQ(dialog().windowTitle(), "Skellow Options");
-    EXPECT_EQ(dialog().size(), QSize(573, 348));
     EXPECT_FALSE(dialog().isModal());
     EXPECT_FALSE(dialog().windowIcon().isNull());
-    EXPECT_EQ(control(dialog(), "fraDeckType").geometry(), QRect(136, 184, 273, 153));
-    EXPECT_EQ(control(dialog(), "cmdPlay").geometry(), QRect(424, 280, 137, 57));
-    EXPECT_EQ(control(dialog(), "pctCardSize").geometry(), QRect(88, 16, 89, 129));
 
-    // The controls that take the focus, in their tab order from Play (Tab itself stops only at
-    // the option that is on in each group).
+    auto& sizePreview = control<PictureBox>(dialog(), "pctCardSize");
+    auto& backPreview = control<PictureBox>(dialog(), "pctBackDesign");
+    EXPECT_EQ(sizePreview.geometry(), backPreview.geometry()) << "in their frames";
+    EXPECT_GE(sizePreview.surface().width(), normalCard.width);
+    EXPECT_GE(sizePreview.surface().height(), normalCard.height);
+
+    const QRect play = control(dialog(), "cmdPlay").geometry();
+    const QRect exit = control(dialog(), "cmdExit").geometry();
+    EXPECT_EQ(play.left(), exit.left());
+    EXPECT_EQ(play.width(), exit.width());
+    EXPECT_GT(play.top(), exit.bottom()) << "Play below Exit";
+    EXPECT_GT(play.height(), exit.height()) << "Play the larger, for its icon";
+
+    QRect controls;
+    for (QWidget* child : dialog().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls |= child->geometry();
+    const QRect window = dialog().rect();
+    const int margins[] = {controls.left() - window.left(), controls.top() - window.top(),
+                           window.right() - controls.right(), window.bottom() - controls.bottom()};
+    const auto [least, most] = std::minmax_element(std::begin(margins), std::end(margins));
+    EXPECT_GT(*least, 0) << "a margin all round";
+    EXPECT_LE(*most - *least, 4) << "and much the same on every side";
+}
+
+// Every control that takes the focus, in the tab order from Play round to Play again (Tab
+// itself stops only at the option that is on in each group).
+TEST_F(OptionsDialogTest, TheTabOrderWalksEveryControlOnce) {
     std::vector<std::string> order;
-    QWidget* at = &control(dialog(), "cmdPlay");
-    for (int i = 0; i < 22; ++i) {
+    QWidget* play = &control(dialog(), "cmdPlay");
+    QWidget* at = play;
+    do {
         order.push_back(at->objectName().toStdString());
-        at = at->nextInFocusChain();
-        while (at->focusPolicy() == Qt::NoFocus)
+        do
             at = at->nextInFocusChain();
-    }
+        while (at->focusPolicy() == Qt::NoFocus);
+    } while (at != play && order.size() < 100);
     EXPECT_EQ(order, (std::vector<std::string>{
                          "cmdPlay",           "cmdExit",          "optCardSmall",
                          "optCardMedium",     "optCardNormal",    "sldBackDesign",
@@ -293,7 +319,7 @@ TEST_F(OptionsDialogTest, WindowAsLaidOut) {
                          "optFaceUp",         "optFaceDown",      "optLayoutSpread",
                          "optLayoutInPile",   "optDeckStandard",  "optDeckStandardWithJokers",
                          "optDeck36Card",     "optDeck32Card",    "optDeck24Card",
-                         "optDeckDouble"}));
+                         "optDeckDouble",     "optDeckPinochle",  "optDeckBigPinochle"}));
 }
 
 } // namespace

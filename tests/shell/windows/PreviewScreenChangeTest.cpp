@@ -1,6 +1,6 @@
 // The options dialog moved between two screens of different device pixel ratios (run with
 // two-screens.json): each preview is drawn afresh at the new ratio, not the old picture scaled.
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "platform/qt/RetainedImage.h"
 

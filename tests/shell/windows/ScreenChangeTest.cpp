@@ -1,7 +1,7 @@
 // The table window moved between two screens of different device pixel ratios (run with
 // two-screens.json): the table is painted afresh at the new ratio, as sharp as a table dealt
 // there, not the old picture scaled.
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "platform/qt/RetainedImage.h"
 #include "support/DevicePixelTruth.h"

@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "packs/CardPack.h"
 #include "platform/MessageBox.h"
@@ -130,6 +130,27 @@ TEST_F(SpreadTableTest, RightPressTurnsACardOverAndNothingElse) {
     EXPECT_EQ(currentCardLabel(), "Pile (empty)");
     EXPECT_EQ(changedElsewhere(turnedBack, tableImage()), 0);
     EXPECT_EQ(tableImage().copy(aceRect), faceUp.copy(aceRect));
+}
+
+// The window system hands on the second press of a double click as a double click of its own:
+// the table takes it as the press it is, and turns the card back or picks it up again.
+TEST_F(SpreadTableTest, TheSecondClickOfADoubleClickIsAPress) {
+    const auto ace = dealt(tracker(), "AS");
+    const QPoint at = pointAt("AS");
+    QTest::mouseClick(table, Qt::RightButton, {}, at);
+    ASSERT_EQ(ace->faceDir(), FaceDir::Down);
+    QTest::mouseDClick(table, Qt::RightButton, {}, at);
+    QTest::mouseRelease(table, Qt::RightButton, {}, at);
+    EXPECT_EQ(ace->faceDir(), FaceDir::Up) << "turned back by the second press";
+
+    QTest::mouseClick(table, Qt::LeftButton, {}, at);
+    hover(table, openTable);
+    ASSERT_EQ(currentCardLabel(), "None");
+    QTest::mouseDClick(table, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(tracker().moveInProg()) << "picked up by the second press";
+    EXPECT_EQ(currentCardLabel(), "Ace of Spades");
+    QTest::mouseRelease(table, Qt::LeftButton, {}, at);
+    EXPECT_FALSE(tracker().moveInProg());
 }
 
 TEST_F(SpreadTableTest, ADealtCardDraggedOntoACornerPileIsLaidThere) {

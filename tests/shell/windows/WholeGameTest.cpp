@@ -1,4 +1,4 @@
-#include "shell/windows/WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "packs/CardPack.h"
 #include "support/Player.h"

@@ -113,10 +113,9 @@ class OptionsWindowTest : public WindowTest {
 protected:
     OptionsWindowTest() {
         MainMod::Main();
-        dialog().setStartGame([this](CardSize size, std::int32_t backStyle, FaceDir faceDir,
-                                     DeckType dckType, SortOrder sortOrder, bool inPile) {
-            starts.push_back(
-                {code(size), backStyle, code(faceDir), code(dckType), code(sortOrder), inPile});
+        dialog().setStartGame([this](const GameChoices& c) {
+            starts.push_back({code(c.size), c.backStyle, code(c.faceDir), code(c.dckType),
+                              code(c.sortOrder), c.inPile});
         });
     }
 
