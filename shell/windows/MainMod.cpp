@@ -1,6 +1,7 @@
 #include "shell/windows/MainMod.h"
 
 #include "shell/game/GameSetup.h"
+#include "shell/widgets/HeldEnter.h"
 #include "shell/widgets/PictureBox.h"
 #include "shell/windows/PictureForecast.h"
 #include "shell/windows/frmSkellow.h"
@@ -48,11 +49,13 @@ void startGame(CardSize size, std::int32_t backStyle, FaceDir faceDir, DeckType 
 }
 
 frmSkellowOptions& optionsWindow() {
+    HeldEnter::ignoreRepeats();
     if (!options) options = new frmSkellowOptions;
     return *options;
 }
 
 frmSkellow& tableWindow() {
+    HeldEnter::ignoreRepeats();
     if (!table) table = new frmSkellow;
     return *table;
 }

@@ -40,7 +40,7 @@ WAIT = 60.0
 # The ratio-1 screen is 1024 x 768 device pixels; the ratio-2 one lies right of it, the same
 # size in logical pixels, twice as many device pixels each way.
 SCREEN = (1024, 768)
-X_SCREEN = f"{SCREEN[0] * 3}x{SCREEN[1] * 2}"
+X_SCREEN = f"{SCREEN[0] * 3}x{SCREEN[1] * 2}x24"
 # The X screen's last pixel, on the ratio-2 screen, where no window comes: the pointer rests
 # there, hiding nothing.
 AWAY = (SCREEN[0] * 3 - 1, SCREEN[1] * 2 - 1)
