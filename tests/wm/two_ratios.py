@@ -154,6 +154,18 @@ def drag_title(window, to_left):
     point_at(*AWAY)
 
 
+def window_of(game, title):
+    """The game's shown X window of that title, once it shows; given up at once if the game
+    has ended."""
+    def find():
+        if game.poll() is not None:
+            raise RuntimeError(f'the game ended with {game.returncode} before "{title}" showed')
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                             capture_output=True, text=True).stdout.split()
+        return ids[0] if ids else None
+    return frames.wait_for(f'the window "{title}"', find)
+
+
 def on_x11(skellow, check, started, runtime):
     # One output, two monitors: Qt makes a screen of each, named after it.
     for monitor, geometry, output in (("S0", "1024/270x768/203+0+0", "screen"),
@@ -175,7 +187,7 @@ def on_x11(skellow, check, started, runtime):
     game = desktop.spawn([skellow], started, env=env)
     for title, kind, name, back in (("Skellow Options", "options", "options", "options"),
                                     ("Skellow", "active", "table", "active-table")):
-        window = frames.window_named(title)
+        window = window_of(game, title)
         check.shown(f"{name} on S0", back, 1, root, name)
         drag_title(window, SCREEN[0] + 40)
         check.shown(f"{name} dragged onto S1", kind, 2, root, name)
