@@ -13,6 +13,7 @@ public:
 
 StderrMessageBox fallback;
 MessageBox* current = &fallback;
+std::size_t shown = 0;
 
 } // namespace
 
@@ -21,5 +22,10 @@ void installMessageBox(MessageBox* box) {
 }
 
 void showMessage(const std::string& text, const std::string& title) {
+    ++shown;
     current->show(text, title);
+}
+
+std::size_t messagesShown() {
+    return shown;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 inline constexpr const char* programTitle = "Skellow";
@@ -16,3 +17,7 @@ public:
 void installMessageBox(MessageBox* box);
 
 void showMessage(const std::string& text, const std::string& title = programTitle);
+
+// How many messages have been shown so far: a handler that sees the count change knows that a
+// modal box came between the event it handles and what it does next.
+std::size_t messagesShown();

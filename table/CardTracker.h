@@ -70,6 +70,8 @@ public:
     const Cards& cards() const { return cards_; }
     const std::shared_ptr<Card>& curCard() const { return curCard_; }
     std::int16_t curIndex() const { return curIndex_; }
+    // Where the pointer holds the card being dragged, from its top-left corner.
+    std::pair<float, float> grip() const { return {offsetX_, offsetY_}; }
 
     // The margin inside the right and bottom edges beyond which a dragged card stops.
     static constexpr int dragMargin = 71;

@@ -2,7 +2,9 @@
 
 #include "cards/Card.h"
 #include "packs/CardPack.h"
+#include "platform/MessageBox.h"
 #include "shell/game/TableEvents.h"
+#include "table/CardGeometry.h"
 #include "table/CardTracker.h"
 #include "table/ReadingOrder.h"
 
@@ -29,6 +31,7 @@ std::optional<std::string> TablePointer::keyPressed(TableKey key, bool shift) {
         const auto under = tracker().cardAt(at_.x, at_.y);
         auto label = TableEvents::pointerPressed(tracker(), PointerButton::Left, at_.x, at_.y);
         notePickUp(Hand::Keys, under);
+        keepOnCarried();
         return label;
     }
     case TableKey::Turn:
@@ -112,31 +115,65 @@ std::shared_ptr<Card> TablePointer::end() const {
 
 std::optional<std::string> TablePointer::carry(TableKey key, bool shift) {
     const float by = shift ? smallStep : step;
+    std::optional<std::string> label;
     switch (key) {
     case TableKey::Left:
-        return moveTo(withinReach({at_.x - by, at_.y}));
+        label = moveTo(withinReach({at_.x - by, at_.y}));
+        break;
     case TableKey::Right:
-        return moveTo(withinReach({at_.x + by, at_.y}));
+        label = moveTo(withinReach({at_.x + by, at_.y}));
+        break;
     case TableKey::Up:
-        return moveTo(withinReach({at_.x, at_.y - by}));
+        label = moveTo(withinReach({at_.x, at_.y - by}));
+        break;
     case TableKey::Down:
-        return moveTo(withinReach({at_.x, at_.y + by}));
+        label = moveTo(withinReach({at_.x, at_.y + by}));
+        break;
     case TableKey::TopLeft:
     case TableKey::TopRight:
     case TableKey::BottomLeft:
     case TableKey::BottomRight:
         if (const auto pile = cornerOf(key))
-            return moveTo(withinReach(gripFor(float(pile->x1()), float(pile->y1()))));
-        return std::nullopt;
+            label = moveTo(withinReach(gripFor(float(pile->x1()), float(pile->y1()))));
+        break;
     case TableKey::Space:
         return drop(at_);
     case TableKey::Escape:
         return putBack();
     case TableKey::Turn:
-        return TableEvents::pointerPressed(tracker(), PointerButton::Right, at_.x, at_.y);
+        return turnCarried();
     default:
         return std::nullopt;
     }
+    keepOnCarried();
+    return label;
+}
+
+// A card's corners are whole twips, its pixels 15 twips wide: carried to a corner that lies
+// otherwise within its pixel than where it was picked up, a grip at its very edge would leave
+// the pointer in the pixel beside it. The pointer comes onto the card, which stays, and grips
+// it there.
+void TablePointer::keepOnCarried() {
+    const auto& carried = tracker().curCard();
+    if (holder() != Hand::Keys || !carried || pointOnCard(at_.x, at_.y, *carried)) return;
+    const Point on = withinReach({std::clamp(at_.x, float(carried->x1()), float(carried->x2())),
+                                  std::clamp(at_.y, float(carried->y1()), float(carried->y2()))});
+    if (!pointOnCard(on.x, on.y, *carried)) return;
+    at_ = on;
+    tracker().startCurCardMove(at_.x, at_.y);
+}
+
+// The card carried is let go where it lies, then turned over: the card itself, wherever the
+// pointer is, which a mouse's grip from beyond the table's edge leaves off it. A card laid on a
+// pile stays as it is, for a pile is not turned; so does one out of every press's reach.
+std::optional<std::string> TablePointer::turnCarried() {
+    const auto carried = tracker().curCard();
+    auto label = drop(at_);
+    const auto& lying = tracker().cards();
+    if (!carried || std::find(lying.begin(), lying.end(), carried) == lying.end()) return label;
+    if (tracker().cardAt(at_.x, at_.y) != carried) at_ = pointAt(*carried);
+    if (tracker().cardAt(at_.x, at_.y) != carried) return label;
+    return TableEvents::pointerPressed(tracker(), PointerButton::Right, at_.x, at_.y);
 }
 
 std::optional<std::string> TablePointer::moveTo(Point to) {
@@ -174,17 +211,17 @@ Point TablePointer::gripFor(float x, float y) const {
 }
 
 TablePointer::Hand TablePointer::holder() const {
-    return tracker().moveInProg() ? hand_ : Hand::None;
+    return tracker().moveInProg() ? carry_.hand : Hand::None;
 }
 
 void TablePointer::notePickUp(Hand hand, const std::shared_ptr<Card>& under) {
     const auto& carried = tracker().curCard();
     if (!tracker().moveInProg() || !carried) return;
-    hand_ = hand;
-    pickedUpAt_ = {float(carried->x1()), float(carried->y1())};
-    pickedUpPosition_ = std::size_t(tracker().curIndex() - 1);
+    carry_.hand = hand;
+    carry_.pickedUpAt = {float(carried->x1()), float(carried->y1())};
+    carry_.pickedUpPosition = std::size_t(tracker().curIndex() - 1);
     // A card taken off a pile is the one a press on the pile found it under.
-    pickedUpFrom_ = under && under->visible() == Visibility::Pile ? under : nullptr;
+    carry_.pickedUpFrom = under && under->visible() == Visibility::Pile ? under : nullptr;
 }
 
 void TablePointer::noteButtonsHeld(int before) {
@@ -196,14 +233,15 @@ void TablePointer::noteButtonsHeld(int before) {
 // Back where it lay when it was picked up, on top of the pile it came off or in its place in
 // the stacking order, and judged by no rules: nothing happened to it.
 std::optional<std::string> TablePointer::putBack() {
-    if (pickedUpFrom_) {
-        tracker().returnCurCardTo(*pickedUpFrom_);
-        at_ = pointAt(*pickedUpFrom_);
+    if (carry_.pickedUpFrom) {
+        tracker().returnCurCardTo(*carry_.pickedUpFrom);
+        at_ = pointAt(*carry_.pickedUpFrom);
     } else {
-        at_ = gripFor(pickedUpAt_.x, pickedUpAt_.y);
-        tracker().putDownCurCard(pickedUpAt_.x, pickedUpAt_.y, pickedUpPosition_);
+        const auto at = carry_.pickedUpAt;
+        at_ = gripFor(at.x, at.y);
+        tracker().putDownCurCard(at.x, at.y, carry_.pickedUpPosition);
     }
-    pickedUpFrom_.reset();
+    carry_.pickedUpFrom.reset();
     return TableEvents::pointerMoved(tracker(), at_.x, at_.y);
 }
 
@@ -212,7 +250,17 @@ std::optional<std::string> TablePointer::pointerPressed(PointerButton button, in
     if (!game_.tracker) return std::nullopt;
     noteButtonsHeld(buttons & ~int(button));
     // A press lets a card the keys carry go where it lies, before it does what a press does.
-    if (holder() == Hand::Keys) drop(at_);
+    // Should that bring a message, its box took the press and its release: the left button
+    // picks nothing up, which would follow the mouse with no button down. The press only
+    // names what it finds.
+    if (holder() == Hand::Keys) {
+        const std::size_t shown = messagesShown();
+        drop(at_);
+        if (button == PointerButton::Left && messagesShown() != shown) {
+            at_ = {x, y};
+            return TableEvents::pointerMoved(tracker(), x, y);
+        }
+    }
     at_ = {x, y};
     const bool wasMoving = tracker().moveInProg();
     const auto under = tracker().cardAt(x, y);

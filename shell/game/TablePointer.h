@@ -54,6 +54,18 @@ public:
     void goHome();
 
     VisibleArea::Point position() const { return at_; }
+
+    // Which hand holds the card carried, if one is, and where the card lay when it was picked
+    // up: its top-left corner and its place in the stacking order, or the pile it came off.
+    enum class Hand { None, Keys, Mouse };
+    struct Carry {
+        Hand hand = Hand::None;
+        VisibleArea::Point pickedUpAt{0, 0};
+        std::size_t pickedUpPosition = 0;
+        std::shared_ptr<Card> pickedUpFrom;
+    };
+    // Meaningful only while a card is carried.
+    const Carry& carried() const { return carry_; }
     // The pile card of the corner a key from 1 to 4 goes to, if it is on the table.
     std::shared_ptr<Card> cornerOf(TableKey key) const;
     // What of the card under the pointer can be seen; nothing over open table.
@@ -71,6 +83,9 @@ private:
     std::shared_ptr<Card> end() const;
 
     std::optional<std::string> carry(TableKey key, bool shift);
+    // While the keys carry a card, their pointer rests on it.
+    void keepOnCarried();
+    std::optional<std::string> turnCarried();
     std::optional<std::string> moveTo(VisibleArea::Point to);
     std::optional<std::string> drop(VisibleArea::Point at);
     // Where to point at the card: a spot of it that shows, else its middle, within reach.
@@ -78,8 +93,6 @@ private:
     VisibleArea::Point withinReach(VisibleArea::Point at) const;
     // Where the pointer goes to put the carried card's corner at (x, y), keeping its grip.
     VisibleArea::Point gripFor(float x, float y) const;
-    // Which hand holds the card carried, if one is.
-    enum class Hand { None, Keys, Mouse };
     Hand holder() const;
     void notePickUp(Hand hand, const std::shared_ptr<Card>& under);
     // A drag whose button was not held before this event lost its release to a message box,
@@ -89,10 +102,5 @@ private:
 
     MainMod::Game game_;
     VisibleArea::Point at_{0, 0};
-    Hand hand_ = Hand::None;
-    // Where the carried card lay when it was picked up: its top-left corner and its place in
-    // the stacking order, or the pile it came off.
-    VisibleArea::Point pickedUpAt_{0, 0};
-    std::size_t pickedUpPosition_ = 0;
-    std::shared_ptr<Card> pickedUpFrom_;
+    Carry carry_;
 };

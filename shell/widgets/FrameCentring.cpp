@@ -14,10 +14,8 @@ bool placedByCompositor() {
 void centreFrame(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
     // A window's position is its frame's top-left corner.
-    window.move(frame.topLeft());
+    window.move(FrameCentring::placed(window.frameGeometry(), screen->availableGeometry()));
 }
 
 bool framed(const QWidget& window) {
@@ -25,6 +23,15 @@ bool framed(const QWidget& window) {
 }
 
 } // namespace
+
+QPoint FrameCentring::placed(QRect frame, const QRect& available) {
+    frame.moveCenter(available.center());
+    // Wider or taller than the free area, it starts at its left or top: the title bar and the
+    // window's first controls stay where the player can reach them.
+    if (frame.width() > available.width()) frame.moveLeft(available.left());
+    if (frame.height() > available.height()) frame.moveTop(available.top());
+    return frame.topLeft();
+}
 
 void FrameCentring::centre(QWidget& window) {
     if (placedByCompositor()) return;

@@ -2,6 +2,7 @@
 
 #include "cards/CardCodes.h"
 #include "shell/widgets/FrameCentring.h"
+#include "shell/widgets/LogicalSizeKeeper.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -34,11 +35,13 @@ inline QFont windowFont(bool bold = false, qreal points = 8.25) {
 }
 
 // The client area as laid out, which is also the least the frame can be shrunk to: any
-// smaller and controls would be cut off. The frame stays resizable.
+// smaller and controls would be cut off. The frame stays resizable, and keeps its size on a
+// screen of another ratio.
 inline void setClientSize(QWidget& window, int width, int height) {
     const QSize laidOut(pixels(width), pixels(height));
     window.resize(laidOut);
     window.setMinimumSize(laidOut);
+    LogicalSizeKeeper::keep(window);
 }
 
 // In the middle of the screen, by the frame once a window manager has framed the window.

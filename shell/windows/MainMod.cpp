@@ -1,6 +1,7 @@
 #include "shell/windows/MainMod.h"
 
 #include "shell/game/GameSetup.h"
+#include "shell/widgets/HeldEnter.h"
 #include "shell/widgets/PictureBox.h"
 #include "shell/windows/PictureForecast.h"
 #include "shell/windows/frmSkellow.h"
@@ -92,11 +93,13 @@ void offerTable(std::unique_ptr<RetainedImage> table, const GameChoices& choices
 }
 
 frmSkellowOptions& optionsWindow() {
+    HeldEnter::ignoreRepeats();
     if (!options) options = new frmSkellowOptions;
     return *options;
 }
 
 frmSkellow& tableWindow() {
+    HeldEnter::ignoreRepeats();
     if (!table) table = new frmSkellow;
     return *table;
 }

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "shell/widgets/Legibility.h"
 #include "shell/widgets/WindowLayout.h"
+#include "shell/windows/Version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,12 +22,8 @@ void blackText(QLabel& label) {
     label.setPalette(palette);
 }
 
-// Plain decimal numbers, without the leading zeros of the version resource.
 QString versionText() {
-    return QStringLiteral("Version %1.%2.%3")
-        .arg(SKELLOW_VERSION_MAJOR)
-        .arg(SKELLOW_VERSION_MINOR)
-        .arg(SKELLOW_VERSION_PATCH);
+    return QStringLiteral("Version ") + QString::fromStdString(versionNumber());
 }
 
 } // namespace

@@ -71,15 +71,16 @@ def spawn(command, started, **options):
     return process
 
 
-def start_xvfb(started, deadline):
+def start_xvfb(started, deadline, screen="1024x768x24"):
     """Starts an X server on a display nobody uses and returns that display's name. It listens
     only on Linux's abstract socket: others on the machine clean up /tmp/.X11-unix, and a
     socket file there could be removed under the tests. It never resets: by default an X
-    server resets when its last client leaves, and refuses the next one meanwhile."""
+    server resets when its last client leaves, and refuses the next one meanwhile. Its one
+    screen is WIDTHxHEIGHTxDEPTH."""
     read_end, write_end = os.pipe()
     try:
         spawn(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-nolisten", "unix",
-               "-noreset", "-screen", "0", "1024x768x24"], started, pass_fds=(write_end,),
+               "-noreset", "-screen", "0", screen], started, pass_fds=(write_end,),
               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         write_end = None

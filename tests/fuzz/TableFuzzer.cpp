@@ -1,10 +1,7 @@
 // Drives a whole game through the table window's pointer, the mouse and the keys, with input
-// chosen by the fuzzer, and stops at the first event after which a card is lost or doubled, a
-// pile card left the table or went into a pack, a corner pile became illegal, the current card
-// is not where its index says, or, with no drag in progress, the picture shows at some point of
-// the table another card than a press there finds (the surface keeps a coarse record of what
-// was painted last at each of a grid of points), or a message of the rules opened for an event
-// that lets no card go: a move with no button down, a key that carries a card, or Esc.
+// chosen by the fuzzer, and stops at the first event after which something that must hold does
+// not: support/TableDriver.h says what it looks at, and how the mouse's buttons and the
+// message boxes behave.
 //
 // Input, read from the front; once it runs out, every read gives 0 and the game ends:
 //   6 bytes   size, back, face, deck type, order, layout; 1 byte the shuffle's seed
@@ -25,22 +22,16 @@
 //                5 at and around the edges and the drag margin (two bytes)
 //                6 the previous point again        7 the previous point nudged (two bytes,
 //                  device pixels)
-// The mouse lands on whole device pixels and is reported in the twips the table reports for
-// them. Buttons are tracked as the toolkit does: a release only for a button that is down. A
-// message box is modal, as the toolkit's is: while it is open no input reaches the table, and
-// it takes the release of every button held when it opened (the table is never told).
 
 #include "cards/Card.h"
 #include "packs/CardPack.h"
-#include "platform/MessageBox.h"
-#include "platform/PixelGrid.h"
 #include "platform/RandomSource.h"
-#include "rules/PileAccepterSkellow.h"
 #include "shell/game/GameSetup.h"
 #include "shell/game/GameState.h"
 #include "shell/game/TablePointer.h"
 #include "support/CellSurface.h"
 #include "support/Player.h"
+#include "support/TableDriver.h"
 #include "support/TableInvariants.h"
 #include "table/CardTracker.h"
 #include "table/VisibleArea.h"
@@ -51,9 +42,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -95,51 +83,46 @@ private:
     std::uint32_t state_ = 1;
 };
 
-struct Event {
-    enum Kind { Press, Move, Release, Key } kind;
-    int button; // a key: its code, with 16 for Shift
-    float x, y;
-};
-
-class Session;
-
-// Answers every message box at once; the buttons held when it opened come up inside it.
-class FuzzMessageBox final : public MessageBox {
-public:
-    void show(const std::string&, const std::string& title) override;
-    Session* session = nullptr;
-    bool won = false;
-};
-
+// The input read as events for the driver.
 class Session {
 public:
-    Session(Reader& in, const TableInvariants& invariants, CellSurface& table, double ratio)
-        : in_(in), invariants_(invariants), table_(table), ratio_(ratio) {
-        pointer_.goHome();
-    }
+    Session(Reader& in, TableDriver& driver) : in_(in), driver_(driver) {}
 
     void play() {
-        while (!in_.empty() && trace_.size() < maxEvents)
+        while (!in_.empty() && driver_.trace().size() < maxEvents) {
             nextEvent();
+            failOnFault();
+        }
     }
+
+    void failOnFault() const {
+        if (!driver_.fault()) return;
+        std::fprintf(stderr, "table fault %s\nevents:\n", driver_.fault()->c_str());
+        driver_.printTrace(stderr);
+        std::abort();
+    }
+
+private:
+    CardTracker& tracker() { return *MainMod::tableTracker; }
 
     // Reads one event from the input and hands it to the table.
     void nextEvent() {
         const std::uint8_t kind = in_.byte();
         if (kind >= 192) {
-            handle({Event::Key, (kind & 15) % (int(TableKey::Turn) + 1) | (kind & 16), 0, 0});
+            const int code = (kind & 15) % (int(TableKey::Turn) + 1);
+            driver_.key(TableKey(code), kind & 16);
             return;
         }
         const Player::Point at = point();
         switch (kind % 8) {
         case 0:
         case 1:
-            press(std::array{1, 1, 2, 4}[(kind >> 3) & 3], at);
+            driver_.press(std::array{1, 1, 2, 4}[(kind >> 3) & 3], at);
             break;
         case 2:
         case 3:
         case 4:
-            move(at);
+            driver_.move(at);
             break;
         case 5:
         case 6:
@@ -148,84 +131,28 @@ public:
         default: {
             const int button = std::array{1, 1, 2, 4}[(kind >> 4) & 3];
             for (int click = 0; click < ((kind & 8) ? 2 : 1); ++click) {
-                press(button, at);
-                release(button, at);
+                driver_.press(button, at);
+                driver_.release(button, at);
             }
             break;
         }
         }
     }
 
-    // The box took the releases: the table never sees them.
-    void messageShown() {
-        held_ = 0;
-        ++messages_;
-    }
-
-    // Lays cards on the corner piles by real drags, each legal, until `left` cards remain off
-    // them: from the top of the deck pile, or, spread, the next card of each suit wherever it
-    // lies (jokers first). Stops early should a card not go where it was laid.
-    void layAllBut(int left) {
-        const int total = static_cast<int>(invariants_.deckSize());
-        while (MainMod::numPileCards() < total - left) {
-            const auto next = nextToLay();
-            if (!next) return;
-            const auto& [card, from] = *next;
-            const auto pile = tracker().pileCardOf(*Player::cornerForSuit(card->suit()));
-            const auto to = Player::centreOf(*pile);
-            const int before = MainMod::numPileCards();
-            press(1, from);
-            move(to);
-            release(1, to);
-            if (MainMod::numPileCards() != before + 1 || pile->pack()->seeTopCard() != card) return;
+    void releaseHeld(int pick, Player::Point at) {
+        int buttons[3];
+        int count = 0;
+        for (int button : {1, 2, 4})
+            if (driver_.held() & button) buttons[count++] = button;
+        if (count == 0) {
+            driver_.move(at);
+            return;
         }
+        driver_.release(buttons[pick % count], at);
     }
 
-private:
-    CardTracker& tracker() { return *MainMod::tableTracker; }
-
-    // The card to lay next and where to press for it.
-    std::optional<std::pair<std::shared_ptr<Card>, Player::Point>> nextToLay() {
-        for (const auto& card : tracker().cards()) {
-            if (card->visible() == Visibility::Pile && !card->pack()->accepter()) {
-                const auto top = card->pack()->seeTopCard();
-                if (!top) return std::nullopt;
-                return std::pair{top, Player::centreOf(*card)};
-            }
-        }
-        std::shared_ptr<Card> best;
-        for (const auto& card : tracker().cards()) {
-            if (card->visible() != Visibility::Single || !fits(*card)) continue;
-            if (card->joker()) {
-                best = card;
-                break;
-            }
-            if (!best || card->rank() < best->rank()) best = card;
-        }
-        if (!best) return std::nullopt;
-        const auto at = Player::visiblePointOf(tracker(), *best);
-        if (!at) return std::nullopt;
-        return std::pair{best, *at};
-    }
-
-    // Whether the card may go on its suit's corner pile now.
-    static bool fits(const Card& card) {
-        if (card.joker()) return true;
-        const auto& pile = *Player::cornerForSuit(card.suit());
-        const auto top = pile.seeTopCard();
-        if (!top) {
-            const auto rules = std::dynamic_pointer_cast<PileAccepterSkellow>(pile.accepter());
-            return rules && card.rank() == rules->lowestRank();
-        }
-        return top->joker() || (top->suit() == card.suit() &&
-                                (card.rank() == top->rank() || card.rank() == top->rank() + 1));
-    }
-
-    // The twips the table reports for a device pixel of its kept image.
-    float twipsAt(long device) const { return PixelGrid::twipsAt(device, ratio_); }
-    long deviceOf(float twips) const {
-        return PixelGrid::deviceEdgeOf(PixelGrid::logicalPixelOf(twips), ratio_);
-    }
+    float twipsAt(long device) const { return driver_.twipsAt(device); }
+    long deviceOf(float twips) const { return driver_.deviceOf(twips); }
 
     Player::Point point() {
         const std::uint8_t mode = in_.byte();
@@ -309,96 +236,10 @@ private:
         return twipsAt(pixels[code % pixels.size()]);
     }
 
-    void press(int button, Player::Point at) {
-        // A button that is still down must come up before it can go down again.
-        if (held_ & button) release(button, at);
-        held_ |= button;
-        handle({Event::Press, button, at.first, at.second});
-    }
-
-    void move(Player::Point at) { handle({Event::Move, 0, at.first, at.second}); }
-
-    void releaseHeld(int pick, Player::Point at) {
-        int buttons[3];
-        int count = 0;
-        for (int button : {1, 2, 4})
-            if (held_ & button) buttons[count++] = button;
-        if (count == 0) {
-            move(at);
-            return;
-        }
-        release(buttons[pick % count], at);
-    }
-
-    void release(int button, Player::Point at) {
-        if (!(held_ & button)) return;
-        held_ &= ~button;
-        handle({Event::Release, button, at.first, at.second});
-    }
-
-    void handle(const Event& event) {
-        trace_.push_back(event);
-        const std::size_t before = messages_;
-        // Only a press or release, a drag's move, Space and the turn key let a card go, so
-        // only they may bring the rules' message; a hover, a carrying key or Esc never do.
-        const bool mayJudge =
-            event.kind == Event::Press || event.kind == Event::Release ||
-            (event.kind == Event::Move && held_ != 0) ||
-            (event.kind == Event::Key && (TableKey(event.button & 15) == TableKey::Space ||
-                                          TableKey(event.button & 15) == TableKey::Turn));
-        switch (event.kind) {
-        case Event::Press:
-            pointer_.pointerPressed(PointerButton(event.button), held_, event.x, event.y);
-            break;
-        case Event::Move:
-            pointer_.pointerMoved(held_, event.x, event.y);
-            break;
-        case Event::Release:
-            pointer_.pointerReleased(PointerButton(event.button), held_, event.x, event.y);
-            break;
-        case Event::Key:
-            pointer_.keyPressed(TableKey(event.button & 15), event.button & 16);
-            break;
-        }
-        if (const auto fault = invariants_.check()) fail(*fault);
-        if (const auto fault = table_.pictureFault(tracker())) fail(*fault);
-        if (messages_ > before && !mayJudge)
-            fail("a message opened for an event that lets no card go");
-    }
-
-    [[noreturn]] void fail(const std::string& fault) {
-        std::fprintf(stderr, "table fault after event %zu: %s\nevents:\n", trace_.size(),
-                     fault.c_str());
-        std::fprintf(stderr, "  at ratio %g\n", ratio_);
-        for (const auto& e : trace_) {
-            if (e.kind == Event::Key) {
-                std::fprintf(stderr, "  key %d%s\n", e.button & 15, e.button & 16 ? " shift" : "");
-                continue;
-            }
-            const char* what = e.kind == Event::Press  ? "press"
-                               : e.kind == Event::Move ? "move"
-                                                       : "release";
-            std::fprintf(stderr, "  %s %d (%.9g, %.9g)\n", what, e.button, double(e.x),
-                         double(e.y));
-        }
-        std::abort();
-    }
-
     Reader& in_;
-    const TableInvariants& invariants_;
-    CellSurface& table_;
-    double ratio_;
-    TablePointer pointer_{MainMod::game()};
-    std::vector<Event> trace_;
+    TableDriver& driver_;
     Player::Point last_{tableWidth / 2, tableHeight / 2};
-    int held_ = 0;
-    std::size_t messages_ = 0;
 };
-
-void FuzzMessageBox::show(const std::string&, const std::string& title) {
-    if (title == "YOU WIN") won = true;
-    if (session) session->messageShown();
-}
 
 // How often a run reaches the win, printed when the fuzzer ends.
 std::size_t runs = 0;
@@ -412,11 +253,9 @@ void printWins() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static CellSurface table{tableWidth, tableHeight};
-    static FuzzMessageBox box;
     static SeededRandom random;
     static const bool counting = [] { return std::atexit(printWins) == 0; }();
     (void)counting;
-    installMessageBox(&box);
     installRandomSource(&random);
 
     Reader in(data, size);
@@ -438,21 +277,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     table.clear();
     MainMod::setUpGame(table, {cardSize, backStyle, faceDir, dckType, sortOrder, inPile});
-    box.won = false;
     {
         const TableInvariants invariants;
-        Session session(in, invariants, table, ratio);
-        box.session = &session;
         if (const auto fault = invariants.check()) {
             std::fprintf(stderr, "table fault after set-up: %s\n", fault->c_str());
             std::abort();
         }
-        if (nearWin) session.layAllBut(cardsLeft);
+        TableDriver driver(invariants, table, ratio);
+        Session session(in, driver);
+        if (nearWin) driver.layAllBut(cardsLeft);
+        session.failOnFault();
         session.play();
-        box.session = nullptr;
+        ++runs;
+        if (driver.won()) ++wins;
     }
-    ++runs;
-    if (box.won) ++wins;
     MainMod::resetGame();
     return 0;
 }

@@ -30,6 +30,13 @@ public:
         std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         bool operator==(const Paint&) const = default;
     };
+    // Where a card lay at a look.
+    struct Place {
+        const Card* card;
+        Visibility visible;
+        std::int32_t x1, y1, x2, y2;
+        bool operator==(const Place&) const = default;
+    };
 
     explicit CellSurface(float width = 9015, float height = 6015, int cell = 60)
         : width_(width), height_(height), cell_(cell), columns_(count(width, cell)),
@@ -123,6 +130,47 @@ public:
         return std::nullopt;
     }
 
+    // What the grid shows, to be shown again later: the explorer tries one event after
+    // another from the same table.
+    // What it remembers of the last look comes with it.
+    struct Shown {
+        std::vector<std::uint32_t> cells;
+        std::vector<Paint> paints;
+        bool painted;
+        std::vector<Paint> lastOwn;
+        std::vector<Place> lastBounds;
+    };
+    Shown shown() {
+        forgetPaintsOutOfSight();
+        return {cells_, paints_, painted_, lastOwn_, lastBounds_};
+    }
+    void show(const Shown& shown) {
+        cells_ = shown.cells;
+        paints_ = shown.paints;
+        painted_ = shown.painted;
+        lastOwn_ = shown.lastOwn;
+        lastBounds_ = shown.lastBounds;
+    }
+    // A digest of what each point of the grid shows, for telling two pictures apart.
+    std::uint64_t digest() const {
+        std::uint64_t h = 0x9e3779b97f4a7c15u;
+        auto mix = [&h](std::uint64_t v) {
+            h ^= v + 0x9e3779b97f4a7c15u + (h << 6) + (h >> 2);
+            h *= 0xff51afd7ed558ccdu;
+        };
+        for (std::size_t at = 0; at < cells_.size(); ++at) {
+            if (at > 0 && cells_[at] == cells_[at - 1]) continue;
+            const Paint& p = paints_[cells_[at]];
+            if (at > 0 && p == paints_[cells_[at - 1]]) continue;
+            mix(at);
+            mix(std::uint64_t(p.kind) << 56 ^ std::uint64_t(p.colour) ^
+                std::uint64_t(reinterpret_cast<std::uintptr_t>(p.picture)) << 24);
+            mix(std::uint64_t(std::uint32_t(p.x1)) << 32 | std::uint32_t(p.y1));
+            mix(std::uint64_t(std::uint32_t(p.x2)) << 32 | std::uint32_t(p.y2));
+        }
+        return h;
+    }
+
     static std::string describe(const Paint& p) {
         const std::string where = " at " + std::to_string(p.x1) + "," + std::to_string(p.y1) +
                                   ".." + std::to_string(p.x2) + "," + std::to_string(p.y2);
@@ -137,13 +185,6 @@ public:
     }
 
 private:
-    struct Place {
-        const Card* card;
-        Visibility visible;
-        std::int32_t x1, y1, x2, y2;
-        bool operator==(const Place&) const = default;
-    };
-
     static int count(float extent, int cell) {
         // Cells whose middle point lies on the table.
         return (int(extent) - 1 - cell / 2) / cell + 1;

@@ -8,10 +8,10 @@
 #include "table/CardTracker.h"
 
 #include <algorithm>
-#include <map>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,19 +27,15 @@ public:
             if (card->visible() == Visibility::Pile) {
                 piles_.push_back(card);
                 for (const auto& inPack : card->pack()->cards())
-                    ++deck_[identity(*inPack)];
+                    deck_.push_back(identity(*inPack));
             } else {
-                ++deck_[identity(*card)];
+                deck_.push_back(identity(*card));
             }
         }
+        std::sort(deck_.begin(), deck_.end());
     }
 
-    std::size_t deckSize() const {
-        std::size_t n = 0;
-        for (const auto& [id, count] : deck_)
-            n += std::size_t(count);
-        return n;
-    }
+    std::size_t deckSize() const { return deck_.size(); }
 
     std::optional<std::string> check() const {
         const auto& tracker = *MainMod::tableTracker;
@@ -56,17 +52,20 @@ public:
         }
 
         // Every pile card is still on the table, once, and lies in no pack.
-        std::set<const Card*> seen;
-        std::map<std::string, int> found;
+        // Plain vectors, sorted: the census runs after every event of a fuzzer or explorer.
+        auto& seen = seen_;
+        auto& found = found_;
+        seen.clear();
+        found.clear();
         for (const auto& pile : piles_) {
             if (std::count(cards.begin(), cards.end(), pile) != 1)
                 return "pile card left the table: " + pile->getStr();
         }
         auto takeCensus = [&](const Card& card, const char* where) -> std::optional<std::string> {
-            if (!seen.insert(&card).second) return std::string("card held twice: ") + where;
+            seen.push_back({&card, where});
             if (card.visible() == Visibility::Pile)
                 return std::string("pile card inside a pack: ") + where;
-            ++found[identity(card)];
+            found.push_back(identity(card));
             return std::nullopt;
         };
         for (const auto& card : cards) {
@@ -80,6 +79,11 @@ public:
             for (const auto& card : pile->pack()->cards())
                 if (auto fault = takeCensus(*card, "pack")) return fault;
         }
+        std::sort(seen.begin(), seen.end());
+        for (std::size_t k = 1; k < seen.size(); ++k)
+            if (seen[k].first == seen[k - 1].first)
+                return std::string("card held twice: ") + seen[k].second;
+        std::sort(found.begin(), found.end());
         if (found != deck_) return "the cards differ from the deck that was built";
 
         // Corner piles hold only what their rules allow.
@@ -90,8 +94,10 @@ public:
         return std::nullopt;
     }
 
-    static std::string identity(const Card& card) {
-        return card.joker() ? "Joker" : card.getRankStr() + " of " + card.getSuitStr();
+    // A card's rank and suit as one number; every joker the same.
+    static std::int64_t identity(const Card& card) {
+        if (card.joker()) return INT64_MIN;
+        return std::int64_t(card.rank()) << 32 | std::uint32_t(card.suit());
     }
 
 private:
@@ -121,5 +127,8 @@ private:
     }
 
     std::vector<std::shared_ptr<Card>> piles_;
-    std::map<std::string, int> deck_;
+    std::vector<std::int64_t> deck_;
+    // Scratch for each census.
+    mutable std::vector<std::pair<const Card*, const char*>> seen_;
+    mutable std::vector<std::int64_t> found_;
 };

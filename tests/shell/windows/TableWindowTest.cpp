@@ -316,3 +316,24 @@ TEST_F(TableWindowTest, TheRulesMessagesOpenOverTheCardsAsTheyLie) {
 }
 
 } // namespace
+
+// Return held down over the options dialog presses Play once; its repeats, which the keyboard
+// sends on while it is held, go on to the table window as it opens and must not press its Exit.
+TEST_F(WindowTest, AHeldReturnStartsTheGameAndDoesNotEndIt) {
+    MainMod::Main();
+    frmSkellowOptions& options = MainMod::optionsWindow();
+    options.show();
+    QTest::keyPress(&options, Qt::Key_Return);
+    flushDeletes();
+    ASSERT_TRUE(MainMod::tableWindowLoaded());
+    frmSkellow& table = MainMod::tableWindow();
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(table.focusWidget() ? table.focusWidget() : &table, &held);
+    }
+    EXPECT_EQ(programEnds, 0) << "the table is still there to play";
+    EXPECT_TRUE(table.isVisible());
+    QTest::keyRelease(&table, Qt::Key_Return);
+    QTest::keyClick(&table, Qt::Key_Return);
+    EXPECT_EQ(programEnds, 1) << "pressed anew, Return presses Exit";
+}
