@@ -226,6 +226,8 @@ bool RetainedImage::stamp(Stamps::Key key, const QRect& block, const Draw& draw)
                                      under.picture->rect());
         else
             Pixels::fill(image_, block, under.colour);
+        // The image's own painter is let go first: an image takes one painter at a time.
+        finishPainting();
         QPainter p(&image_);
         draw(p);
         p.end();

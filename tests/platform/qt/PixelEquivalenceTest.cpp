@@ -147,6 +147,22 @@ TEST_P(PixelEquivalenceTest, OutlinesAtManyPlacesWithinAPixel) {
     EXPECT_TRUE(alike());
 }
 
+// Marks whose circles reach past the table's edge, drawn straight, between marks stamped inside,
+// as a drag near the edge paints them.
+TEST_P(PixelEquivalenceTest, OutlinesReachingPastTheEdgeBetweenOthers) {
+    for (int i = 0; i < 40; ++i) {
+        Card c;
+        c.setAttributes(&both, CardSize::Small, FaceDir::Up, Visibility::Single, 1);
+        const bool past = i % 2 == 0;
+        // A small card's centre lies 427 twips in: past the right edge, its circle is cut.
+        const float x = past ? 9015.f - 420 + float(i % 3) * 7.5f : 1000.f + float(i) * 137.3f;
+        const float y = past ? 2000.f + float(i) * 31.7f : 1500.f + float(i) * 41.9f;
+        c.setPosition(x, y);
+        c.drawOutline(colours::yellow, true);
+    }
+    EXPECT_TRUE(alike());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, PixelEquivalenceTest, testing::Values(1.0, 1.5, 2.0));
 
 // The box updates only what was painted since its last paint; the window must still end up
