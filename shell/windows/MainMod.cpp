@@ -24,7 +24,11 @@ std::function<void()> stopEventLoop = [] { QApplication::exit(0); };
 // first frame. Destroying it frees its window's pixels, which would hold that frame up.
 QPointer<frmSkellowOptions> leaving;
 
+// Watches the table window it belongs to, and goes with it if that never shows a frame.
 class AfterFirstFrame final : public QObject {
+public:
+    explicit AfterFirstFrame(QObject* window) : QObject(window) {}
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
@@ -41,7 +45,7 @@ void letOptionsGoAfterFirstFrameOf(QWidget& window) {
     options->hide();
     leaving = options;
     options = nullptr;
-    window.installEventFilter(new AfterFirstFrame);
+    window.installEventFilter(new AfterFirstFrame(&window));
 }
 
 struct OfferedTable {
