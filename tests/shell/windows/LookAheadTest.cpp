@@ -323,6 +323,8 @@ protected:
     static void start(const Game& g) {
         MainMod::startGame(g.size, g.backStyle, g.faceDir, g.dckType, g.sortOrder, g.inPile);
     }
+    // The ratio of the screen the table window is on (2 on a doubled weston).
+    static qreal screenRatio() { return MainMod::tableWindow().devicePixelRatioF(); }
     // The table a fresh surface shows once the set-up has painted it.
     static QImage freshTable(const RetainedImage::Look& look, const Game& g) {
         RetainedImage fresh(look);
@@ -334,7 +336,7 @@ protected:
 };
 
 TEST_F(OfferedTableTest, PlayTakesTheTableOfferedForItsChoices) {
-    const RetainedImage::Look look = frmSkellow::tableSurfaceLook(1);
+    const RetainedImage::Look look = frmSkellow::tableSurfaceLook(screenRatio());
     auto ahead = PictureForecast::paintTable(look, doubleDeck);
     const RetainedImage* offered = ahead.get();
     MainMod::offerTable(std::move(ahead), doubleDeck);
@@ -346,8 +348,9 @@ TEST_F(OfferedTableTest, PlayTakesTheTableOfferedForItsChoices) {
 
 TEST_F(OfferedTableTest, PlayLeavesATableForOtherChoices) {
     // The double deck's third row would be left on the table of a single deck.
-    MainMod::offerTable(PictureForecast::paintTable(frmSkellow::tableSurfaceLook(1), doubleDeck),
-                        doubleDeck);
+    MainMod::offerTable(
+        PictureForecast::paintTable(frmSkellow::tableSurfaceLook(screenRatio()), doubleDeck),
+        doubleDeck);
     Game single = doubleDeck;
     single.dckType = DeckType::Standard;
     start(single);
@@ -356,11 +359,13 @@ TEST_F(OfferedTableTest, PlayLeavesATableForOtherChoices) {
 }
 
 TEST_F(OfferedTableTest, PlayLeavesATableMadeForAScreenOfAnotherRatio) {
-    MainMod::offerTable(PictureForecast::paintTable(frmSkellow::tableSurfaceLook(2), doubleDeck),
-                        doubleDeck);
+    const qreal ratio = screenRatio();
+    MainMod::offerTable(
+        PictureForecast::paintTable(frmSkellow::tableSurfaceLook(ratio + 1), doubleDeck),
+        doubleDeck);
     start(doubleDeck);
     RetainedImage& table = MainMod::tableWindow().picTable().surface();
-    EXPECT_EQ(table.devicePixelRatio(), 1);
+    EXPECT_EQ(table.devicePixelRatio(), ratio);
     EXPECT_TRUE(table.image() == freshTable(table.look(), doubleDeck));
 }
 
