@@ -52,6 +52,22 @@ def wait_for(what, find, seconds=WAIT):
         time.sleep(0.1)
 
 
+def start_openbox(started):
+    """Openbox on DISPLAY, once it manages: once it has named itself on the root window."""
+    wm = desktop.spawn(["openbox", "--sm-disable"], started, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    wait_for("openbox", lambda: wm.poll() is None and "_NET_SUPPORTING_WM_CHECK(WINDOW)"
+             in x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+
+
+def exit_status(program):
+    """The program's exit status once it has ended, or None if it is still running after WAIT."""
+    try:
+        return program.wait(WAIT)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def window_named(title):
     def find():
         ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
@@ -165,11 +181,7 @@ def main(argv):
         deadline = time.monotonic() + WAIT
         os.environ["DISPLAY"] = desktop.start_xvfb(started, deadline)
         os.environ["XDG_RUNTIME_DIR"] = runtime
-        wm = desktop.spawn(["openbox", "--sm-disable"], started, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-        # Managing once it has named itself on the root window.
-        wait_for("openbox", lambda: wm.poll() is None and "_NET_SUPPORTING_WM_CHECK(WINDOW)"
-                 in x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        start_openbox(started)
         screen = screen_size()
         program = desktop.spawn([argv[0]], started, env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
 
@@ -188,10 +200,7 @@ def main(argv):
                  lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
                                              "^About Skellow$"], capture_output=True).stdout)
         click(table, EXIT)
-        try:
-            status = program.wait(WAIT)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(program)
         if status != 0:
             errors.append(f"Exit clicked: the program ended with {status}")
     except RuntimeError as error:

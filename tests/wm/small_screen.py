@@ -58,20 +58,14 @@ def main(argv):
         deadline = time.monotonic() + frames.WAIT
         os.environ["DISPLAY"] = desktop.start_xvfb(started, deadline, SCREEN)
         os.environ["XDG_RUNTIME_DIR"] = runtime
-        wm = desktop.spawn(["openbox", "--sm-disable"], started, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-        frames.wait_for("openbox", lambda: wm.poll() is None and "_NET_SUPPORTING_WM_CHECK(WINDOW)"
-                        in frames.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        frames.start_openbox(started)
         screen = frames.screen_size()
         program = desktop.spawn([argv[0]], started, env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
         options = check_reachable(errors, "Skellow Options", screen)
         press_return(options)
         table = check_reachable(errors, "Skellow", screen)
         press_return(table)
-        try:
-            status = program.wait(frames.WAIT)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = frames.exit_status(program)
         if status != 0:
             errors.append(f"Return on the table: the program ended with {status}")
     except RuntimeError as error:

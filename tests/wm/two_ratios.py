@@ -175,10 +175,7 @@ def on_x11(skellow, check, started, runtime):
     monitors = frames.x("xrandr", "--listmonitors")
     if "Monitors: 2" not in monitors:
         raise RuntimeError(f"the X screen is not two monitors:\n{monitors}")
-    wm = desktop.spawn(["openbox", "--sm-disable"], started, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-    frames.wait_for("openbox", lambda: wm.poll() is None and "_NET_SUPPORTING_WM_CHECK(WINDOW)"
-                    in frames.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+    frames.start_openbox(started)
     root = frames.x("xwininfo", "-root").split("Window id: ")[1].split()[0]
     point_at(*AWAY)
 
