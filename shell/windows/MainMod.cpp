@@ -97,14 +97,18 @@ void offerTable(std::unique_ptr<RetainedImage> table, const GameChoices& choices
 }
 
 frmSkellowOptions& optionsWindow() {
-    HeldEnter::ignoreRepeats();
-    if (!options) options = new frmSkellowOptions;
+    if (!options) {
+        HeldEnter::ignoreRepeats();
+        options = new frmSkellowOptions;
+    }
     return *options;
 }
 
 frmSkellow& tableWindow() {
-    HeldEnter::ignoreRepeats();
-    if (!table) table = new frmSkellow;
+    if (!table) {
+        HeldEnter::ignoreRepeats();
+        table = new frmSkellow;
+    }
     return *table;
 }
 
