@@ -255,6 +255,7 @@ def drags():
     drag = TOOLS / "table-drags"
     kinds = {
         "bare": ["cost", DRAGS_PER_RUN, "--", BARE, "--repaint-on-move"],
+        "card": ["cost", DRAGS_PER_RUN, "--", BARE, "--repaint-card-on-move"],
         "standard": ["--play", "cost", DRAGS_PER_RUN, "--", SKELLOW],
         "double": ["--play", "--double", "cost", DRAGS_PER_RUN, "--", SKELLOW],
     }
@@ -273,6 +274,13 @@ def drags():
 
         bare_cpu = statistics.median(pooled("bare", "cpu_per_move"))
         bare_pixels = statistics.median(pooled("bare", "to_pixels"))
+        # No target: the least any drag pays here, a card's two places repainted through the
+        # same toolkit, for what the game's own work adds to read off.
+        card_cpu = statistics.median(pooled("card", "cpu_per_move"))
+        card_pixels = statistics.median(pooled("card", "to_pixels"))
+        print(f"  ratio {ratio}, a bare window repainting a card's two places: CPU per move "
+              f"{card_cpu:.3f} ms / bare {bare_cpu:.3f} = {card_cpu / bare_cpu:.2f}, move "
+              f"to pixels {card_pixels:.3f} / {bare_pixels:.3f} = {card_pixels / bare_pixels:.2f}")
         for kind in ("standard", "double"):
             cpu = statistics.median(pooled(kind, "cpu_per_move"))
             pixels = pooled(kind, "to_pixels")
