@@ -45,6 +45,13 @@ def kill_group(process, grace=2.0):
         return
 
 
+def kill_all(started):
+    """Ends every process in STARTED, as spawn() lists them, the last started first: a later
+    one may be a client of an earlier one, a program of its X server say."""
+    for process in reversed(started):
+        kill_group(process)
+
+
 def run_under_private_bus(argv, timeout):
     """Runs this script again inside a D-Bus session of its own; returns its exit status, or
     None when already inside one."""
@@ -149,8 +156,7 @@ def private_desktop(startup=20.0):
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         yield env
     finally:
-        for process in reversed(started):
-            kill_group(process)
+        kill_all(started)
         shutil.rmtree(runtime, ignore_errors=True)
 
 

@@ -228,8 +228,7 @@ def main(argv):
                 failures += not ok
                 print(f"game {number}: {'ok' if ok else 'FAIL'}: {what}", flush=True)
     finally:
-        for process in reversed(started):
-            desktop.kill_group(process)
+        desktop.kill_all(started)
         shutil.rmtree(scratch, ignore_errors=True)
     print(f"games: {args.games - failures} of {args.games} answered every Return")
     return 1 if failures else 0

@@ -315,8 +315,7 @@ def run(program_path, directory, orca_debug):
                 print(f"--- {name}:\n{tail(os.path.join(directory, name))}", file=sys.stderr)
             raise
         finally:
-            for process in reversed(started):
-                desktop.kill_group(process)
+            desktop.kill_all(started)
 
 
 def main(argv):

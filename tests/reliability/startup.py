@@ -180,8 +180,7 @@ def main(argv):
     except RuntimeError as error:
         errors.append(str(error))
     finally:
-        for process in reversed(started):
-            desktop.kill_group(process)
+        desktop.kill_all(started)
         shutil.rmtree(scratch, ignore_errors=True)
     for error in errors:
         print("FAIL: " + error, file=sys.stderr)

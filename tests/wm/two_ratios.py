@@ -208,8 +208,7 @@ def run(case, skellow, table_shot, find_shot, work):
     except (RuntimeError, subprocess.CalledProcessError) as error:
         check.errors.append(str(error))
     finally:
-        for process in reversed(started):
-            desktop.kill_group(process)
+        desktop.kill_all(started)
         log = os.path.join(runtime, "weston.log")
         if check.errors and os.path.exists(log):
             print("weston's log, its end:\n" + open(log).read()[-1500:])
